@@ -1,0 +1,280 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.h"
+#include "platform/time/Routine.h"
+#include "platform/time/Scheduler.h"
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() {
+    previous = g_current;
+    g_current = this;
+    sceneManager = std::make_unique<SceneManager>(*this);
+    delayedCalls = std::make_unique<Scheduler>();
+    routineRunner = std::make_unique<RoutineRunner>();
+    updateList.reserve(1024);
+    startQueue.reserve(256);
+    destroyQueue.reserve(64);
+}
+
+Engine::~Engine() {
+    Engine* outer = g_current;
+    g_current = this;
+    tearingDown = true;
+    // Teardown mirrors set-up: objects (with their OnDisable/OnDestroy) first, then modules.
+    for (auto& go : objects)
+        if (go && !go->transform()->parent()) DestroyTree(go.get());
+    objects.clear();
+    routineRunner.reset();
+    delayedCalls.reset();
+    while (!modules.empty()) modules.pop_back();
+    sceneManager.reset();
+    g_current = outer == this ? previous : outer;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+GameObject* Engine::NewObject(std::string name, Scene* scene) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    GameObject* go = owned.get();
+    go->AddComponent<Transform>();
+    if (!freeObjectIndices.empty()) {
+        go->registryIndex = freeObjectIndices.back();
+        freeObjectIndices.pop_back();
+        objects[go->registryIndex] = std::move(owned);
+    } else {
+        go->registryIndex = objects.size();
+        objects.push_back(std::move(owned));
+    }
+    if (scene) scene->roots.push_back(go);
+    ++liveObjects;
+    return go;
+}
+
+bool Engine::InLoadedScene(const GameObject& go) const { return go.scene() && go.scene()->activated; }
+
+GameObject* Engine::FindGameObject(std::string_view name) const {
+    for (const auto& go : objects)
+        if (go && !go->IsDestroyPending() && go->activeInHierarchy() && go->name == name) return go.get();
+    return nullptr;
+}
+
+void Engine::RefreshActive(GameObject* go) {
+    const Transform* parent = go->transform()->parent();
+    const bool should = go->isActiveSelf && (parent ? parent->gameObject()->isActiveInHierarchy
+                                                    : go->scene() && go->scene()->activated);
+    if (should && !go->isActiveInHierarchy)
+        ActivateTree(go);
+    else if (!should && go->isActiveInHierarchy)
+        DeactivateTree(go);
+}
+
+void Engine::ActivateTree(GameObject* go) {
+    if (go->isActiveInHierarchy || !go->isActiveSelf || go->IsDestroyPending()) return;
+    go->isActiveInHierarchy = true;
+    // Index loops: Awake and OnEnable may add components or children, or deactivate us.
+    for (std::size_t i = 0; i < go->components.size(); ++i) {
+        if (!go->isActiveInHierarchy) return;
+        TurnOn(go->components[i].get());
+    }
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (!go->isActiveInHierarchy) return;
+        ActivateTree(t->GetChild(i)->gameObject());
+    }
+}
+
+void Engine::DeactivateTree(GameObject* go) {
+    if (!go->isActiveInHierarchy) return;
+    go->isActiveInHierarchy = false;
+    for (std::size_t i = 0; i < go->components.size(); ++i) TurnOff(go->components[i].get());
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) DeactivateTree(t->GetChild(i)->gameObject());
+}
+
+void Engine::TurnOn(Component* c) {
+    if (c->IsDestroyPending()) return;
+    if (!c->awoken) {
+        c->awoken = true;
+        c->Awake();
+    }
+    if (!c->isEnabled || c->isOn || !c->owner->isActiveInHierarchy) return;
+    c->isOn = true;
+    c->updateIndex = static_cast<std::int32_t>(updateList.size());
+    updateList.push_back(c);
+    c->OnEnable();
+    if (!c->started && !c->startQueued && c->isOn) {
+        c->startQueued = true;
+        startQueue.emplace_back(c);
+    }
+}
+
+void Engine::TurnOff(Component* c) {
+    if (!c->isOn) return;
+    c->isOn = false;
+    if (c->updateIndex >= 0) {
+        updateList[static_cast<std::size_t>(c->updateIndex)] = nullptr;
+        c->updateIndex = -1;
+        updateListHoles = true;
+    }
+    c->OnDisable();
+}
+
+void Engine::CompactUpdateList() {
+    if (!updateListHoles) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < updateList.size(); ++r) {
+        Component* c = updateList[r];
+        if (!c) continue;
+        c->updateIndex = static_cast<std::int32_t>(w);
+        updateList[w++] = c;
+    }
+    updateList.resize(w);
+    updateListHoles = false;
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < startQueue.size(); ++i) {
+        Component* c = startQueue[i].Get();
+        if (!c) continue;
+        c->startQueued = false;
+        if (c->isOn && !c->started) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    startQueue.clear();
+}
+
+void Engine::RunUpdates(bool late) {
+    const std::size_t count = updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updateList[i];
+        if (!c || !c->started) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+void Engine::MoveTreeToScene(GameObject* go, Scene* scene) {
+    go->ownerScene = scene;
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) MoveTreeToScene(t->GetChild(i)->gameObject(), scene);
+}
+
+void Engine::KeepAcrossUnloads(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!go) return;
+    go = go->transform()->root()->gameObject();
+    Scene* keep = sceneManager->KeepScene();
+    if (go->scene() == keep) return;
+    if (Scene* from = go->scene()) std::erase(from->roots, go);
+    keep->roots.push_back(go);
+    MoveTreeToScene(go, keep);
+    RefreshActive(go);
+}
+
+void Engine::ActivateScene(Scene* scene) {
+    scene->activated = true;
+    for (std::size_t i = 0; i < scene->roots.size(); ++i) RefreshActive(scene->roots[i]);
+}
+
+void Engine::QueueDestroy(Object* object) {
+    if (object->destroyPending) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead.");
+        return;
+    }
+    object->destroyPending = true;
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::FlushDestroyed() {
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i)
+        if (Object* o = destroyQueue[i].Get()) DestroyImmediate(o);
+    destroyQueue.clear();
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyTree(go);
+    else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
+        DestroyComponentNow(c);
+}
+
+void Engine::DestroyTree(GameObject* go) {
+    go->destroyPending = true;
+    DeactivateTree(go);
+    Transform* t = go->transform();
+    while (t->childCount() > 0) DestroyTree(t->GetChild(t->childCount() - 1)->gameObject());
+    for (auto it = go->components.rbegin(); it != go->components.rend(); ++it) {
+        Component* c = it->get();
+        c->destroyPending = true;
+        if (c->awoken) c->OnDestroy();
+        if (delayedCalls) delayedCalls->CancelAll(c);
+        if (routineRunner) routineRunner->StopAll(c);
+    }
+    t->RemoveFromParent();
+    const std::size_t index = go->registryIndex;
+    --liveObjects;
+    if (!tearingDown) {
+        objects[index].reset();
+        freeObjectIndices.push_back(index);
+    } else {
+        objects[index].reset();
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    c->destroyPending = true;
+    TurnOff(c);
+    if (c->awoken) c->OnDestroy();
+    delayedCalls->CancelAll(c);
+    routineRunner->StopAll(c);
+    auto& list = c->owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::Frame(float deltaTime) {
+    Engine* outer = g_current;
+    g_current = this;
+    const float unscaled = std::clamp(deltaTime, 0.0f, time.maximumDeltaTime);
+    time.unscaledDeltaTime = unscaled;
+    time.deltaTime = unscaled * time.timeScale;
+    time.unscaledTime += unscaled;
+    time.time += time.deltaTime;
+    time.realtimeSinceStartup += deltaTime;
+    ++time.frameCount;
+
+    sceneManager->Step();
+    for (auto& m : modules) m.module->OnPhysics(time.deltaTime);
+    for (auto& m : modules) m.module->OnInput();
+    RunStarts();
+    RunUpdates(false);
+    delayedCalls->Step(time.time);
+    routineRunner->Step();
+    for (auto& m : modules) m.module->OnTweens(time.deltaTime, time.unscaledDeltaTime);
+    RunUpdates(true);
+    for (auto& m : modules) m.module->OnEndOfFrame(time.deltaTime);
+    FlushDestroyed();
+    CompactUpdateList();
+    for (auto& m : modules) m.module->OnRender();
+    g_current = outer;
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+// Engine: one running world. It owns the game objects, the scene manager, the clock, the
+// delayed calls and routines, and drives the frame in a fixed order. One engine is current at
+// a time (the game's, or a test's).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/scene/EngineModule.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+class Scheduler;
+class RoutineRunner;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame of `deltaTime` seconds (unscaled) in the fixed order.
+    void Frame(float deltaTime);
+
+    TimeState time;
+    Random random;
+    SceneManager& scenes() { return *sceneManager; }
+    Scheduler& scheduler() { return *delayedCalls; }
+    RoutineRunner& routines() { return *routineRunner; }
+
+    // Modules are owned by the engine and called in the order added within each phase.
+    template <class M, class... Args>
+    M* AddModule(Args&&... args) {
+        auto module = std::make_unique<M>(std::forward<Args>(args)...);
+        M* raw = module.get();
+        modules.push_back(ModuleEntry{std::type_index(typeid(M)), std::move(module)});
+        return raw;
+    }
+    template <class M>
+    M* Module() const {
+        for (const auto& m : modules)
+            if (m.type == std::type_index(typeid(M))) return static_cast<M*>(m.module.get());
+        return nullptr;
+    }
+
+    // All objects of type T on active objects of the loaded scenes, in creation order.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& go : objects) {
+            if (!go || go->IsDestroyPending() || !InLoadedScene(*go)) continue;
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            go->GetComponents<T>(out);
+        }
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects) {
+            if (!go || go->IsDestroyPending() || !InLoadedScene(*go)) continue;
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            if (auto* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const auto& go : objects)
+            if (go && !go->IsDestroyPending()) fn(*go);
+    }
+    GameObject* FindGameObject(std::string_view name) const;
+
+    void QueueDestroy(Object* object);
+    void DestroyImmediate(Object* object);
+    void KeepAcrossUnloads(Object* object);
+    // Runs the deferred destructions now (the engine does it at the end of each frame).
+    void FlushDestroyed();
+
+    std::size_t objectCount() const { return liveObjects; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+
+    struct ModuleEntry {
+        std::type_index type;
+        std::unique_ptr<EngineModule> module;
+    };
+
+    GameObject* NewObject(std::string name, Scene* scene);
+    bool InLoadedScene(const GameObject& go) const;
+    void ActivateTree(GameObject* go);
+    void DeactivateTree(GameObject* go);
+    void TurnOn(Component* c);
+    void TurnOff(Component* c);
+    void RefreshActive(GameObject* go);
+    void MoveTreeToScene(GameObject* go, Scene* scene);
+    void ActivateScene(Scene* scene);
+    void DestroyTree(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void CompactUpdateList();
+
+    std::unique_ptr<SceneManager> sceneManager;
+    std::unique_ptr<Scheduler> delayedCalls;
+    std::unique_ptr<RoutineRunner> routineRunner;
+    std::vector<ModuleEntry> modules;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::size_t> freeObjectIndices;
+    std::size_t liveObjects = 0;
+    std::vector<Component*> updateList;
+    bool updateListHoles = false;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Object>> destroyQueue;
+    Engine* previous = nullptr;
+    bool tearingDown = false;
+};
+
+}  // namespace platform
