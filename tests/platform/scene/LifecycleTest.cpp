@@ -1,0 +1,202 @@
+// The order in which the engine calls a component's moments across a hierarchy.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::WorldTest;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+public:
+    std::string label;
+    int updates = 0;
+
+protected:
+    void Awake() override { g_calls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* go, const std::string& label) {
+    auto* r = go->AddComponent<Recorder>();
+    r->label = label;
+    return r;
+}
+
+class LifecycleTest : public WorldTest {
+protected:
+    void SetUp() override { g_calls.clear(); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, SceneActivationWakesEveryObjectBeforeAnyStart) {
+    Scene* built = nullptr;
+    world.engine().scenes().Register("Built", [&](Scene& s) {
+        built = &s;
+        GameObject* parent = GameObject::Create("Parent", s);
+        GameObject* child = GameObject::Create("Child", parent->transform());
+        AddRecorder(parent, "P");
+        AddRecorder(child, "C");
+    });
+    world.engine().scenes().LoadScene("Built");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "P.Start", "C.Start"}));
+    ASSERT_NE(built, nullptr);
+}
+
+TEST_F(LifecycleTest, BuildingAnUnactivatedSceneRunsNoGameCode) {
+    world.engine().scenes().Register("Held", [](Scene& s) { AddRecorder(GameObject::Create("A", s), "A"); });
+    AsyncOperation* op = world.engine().scenes().LoadSceneAsync("Held");
+    ASSERT_NE(op, nullptr);
+    op->allowSceneActivation = false;
+    world.Step(3);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    world.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start"}));
+}
+
+TEST_F(LifecycleTest, InactiveChildGetsNothingUntilActivated) {
+    GameObject* parent = world.Create("Parent");
+    GameObject* child = world.Create("Child", parent->transform());
+    child->SetActive(false);
+    Recorder* r = AddRecorder(child, "C");
+    world.Step(2);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(r->updates, 0);
+    child->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    world.Step();
+    EXPECT_EQ(g_calls.back(), "C.Start");
+    EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(LifecycleTest, DisableAndEnableComeInPairsAndStartRunsOnce) {
+    GameObject* parent = world.Create("Parent");
+    GameObject* child = world.Create("Child", parent->transform());
+    Recorder* r = AddRecorder(child, "C");
+    world.Step();
+    g_calls.clear();
+    parent->SetActive(false);
+    parent->SetActive(false);
+    r->SetEnabled(false);  // already off through the hierarchy: no second OnDisable
+    r->SetEnabled(true);   // the parent is inactive: no OnEnable yet
+    parent->SetActive(true);
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabled) {
+    GameObject* go = world.Create("A");
+    go->SetActive(false);
+    Recorder* r = AddRecorder(go, "A");
+    r->SetEnabled(false);
+    go->SetActive(true);
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Awake"}));
+    EXPECT_EQ(r->updates, 0);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoEmpty) {
+    GameObject* parent = world.Create("Parent");
+    GameObject* child = world.Create("Child", parent->transform());
+    AddRecorder(parent, "P");
+    Recorder* c = AddRecorder(child, "C");
+    world.Step();
+    g_calls.clear();
+    Ref<Recorder> childRef(c);
+    Ref<GameObject> parentRef(parent);
+    Object::Destroy(parent);
+    EXPECT_TRUE(childRef);  // still alive until the frame ends
+    EXPECT_TRUE(g_calls.empty());
+    world.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(childRef.Get(), nullptr);
+    // Children are torn down before their parent.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AStaleRefStaysEmptyWhenItsSlotIsReused) {
+    GameObject* a = world.Create("A");
+    Ref<GameObject> ref(a);
+    Object::Destroy(a);
+    world.Step();
+    GameObject* b = world.Create("B");  // may take the freed slot
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(b));
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObjectRunning) {
+    GameObject* go = world.Create("A");
+    Recorder* r = AddRecorder(go, "A");
+    Recorder* keep = AddRecorder(go, "B");
+    world.Step();
+    Object::Destroy(r);
+    world.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), keep);
+    EXPECT_EQ(keep->updates, 2);
+}
+
+TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsButNotKeptOnes) {
+    auto& scenes = world.engine().scenes();
+    scenes.Register("Level", [](Scene& s) {
+        AddRecorder(GameObject::Create("Lost", s), "Lost");
+        AddRecorder(GameObject::Create("Kept", s), "Kept");
+    });
+    Scene* level = scenes.LoadScene("Level");
+    GameObject* kept = world.engine().FindGameObject("Kept");
+    Object::DontDestroyOnLoad(kept);
+    Ref<GameObject> lost(world.engine().FindGameObject("Lost"));
+    world.Step();
+    g_calls.clear();
+    AsyncOperation* op = scenes.UnloadSceneAsync(level);
+    ASSERT_NE(op, nullptr);
+    world.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(world.engine().FindGameObject("Kept"), kept);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Lost.OnDisable", "Lost.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, FindsComponentsOnParentsChildrenAndAcrossScenes) {
+    GameObject* root = world.Create("Root");
+    GameObject* mid = world.Create("Mid", root->transform());
+    GameObject* leaf = world.Create("Leaf", mid->transform());
+    Recorder* top = AddRecorder(root, "R");
+    Recorder* bottom = AddRecorder(leaf, "L");
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), bottom);
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), top);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), bottom);
+    leaf->SetActive(false);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), bottom);
+    std::vector<Recorder*> all;
+    world.engine().FindObjectsOfType(all);
+    EXPECT_EQ(all, (std::vector<Recorder*>{top}));
+    all.clear();
+    world.engine().FindObjectsOfType(all, true);
+    EXPECT_EQ(all.size(), 2u);
+}
+
+TEST_F(LifecycleTest, UnknownSceneNameIsAnErrorNotACrash) {
+    EXPECT_EQ(world.engine().scenes().LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(world.log().Contains("Nowhere"));
+}
