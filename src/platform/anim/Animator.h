@@ -1,0 +1,95 @@
+// Animator: plays named states, each a procedural AnimationClip, on the object's descendants.
+// Play(state) switches at once; the playing state's length and normalized time can be read;
+// float/int/bool parameters can drive transitions between states.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+class Transform;
+
+struct AnimatorStateInfo {
+    std::string_view name;
+    float length = 0.0f;          // seconds, at speed 1
+    float normalizedTime = 0.0f;  // 0 at the start, 1 at the end of the first pass
+    bool loop = false;
+    bool IsName(std::string_view n) const { return name == n; }
+};
+
+enum class ConditionMode { IfTrue, IfFalse, Greater, Less, Equals, NotEqual };
+
+struct AnimatorTransition {
+    std::string from;  // empty: from any state
+    std::string to;
+    std::string parameter;
+    ConditionMode mode = ConditionMode::IfTrue;
+    float threshold = 0.0f;
+};
+
+class Animator : public Component {
+public:
+    float speed = 1.0f;
+
+    // Adds a state playing `clip`; the first state added is the default one.
+    void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f);
+    void AddTransition(AnimatorTransition transition) { transitions.push_back(std::move(transition)); }
+    bool HasState(std::string_view name) const { return FindState(name) >= 0; }
+
+    // Plays a state from `normalizedTime` (0 = its start). Unknown states log a warning.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
+
+    // Samples the current state at its current time (also done every frame).
+    void Evaluate();
+
+    void Inspect(Inspector& out) const override;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    struct Binding {
+        Ref<Transform> target;
+        const AnimationTrack* track;
+    };
+    struct State {
+        std::string name;
+        std::shared_ptr<const AnimationClip> clip;
+        float speed;
+        std::vector<Binding> bindings;
+        bool bound = false;
+    };
+    struct Parameter {
+        std::string name;
+        float value;
+    };
+
+    int FindState(std::string_view name) const;
+    void Bind(State& state);
+    void CheckTransitions();
+    bool ConditionHolds(const AnimatorTransition& t) const;
+
+    std::vector<State> states;
+    std::vector<AnimatorTransition> transitions;
+    std::vector<Parameter> parameters;
+    int current = -1;
+    float stateTime = 0.0f;
+};
+
+}  // namespace platform
