@@ -1,0 +1,23 @@
+// CommandLine: the options of the game executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;  // -1: run until the window closes (or the script ends)
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+    unsigned seed = 1;
+    std::string dataDir;
+    std::string script;
+    std::string exportSounds;
+    bool help = false;
+    std::string error;  // set when the arguments could not be read
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
