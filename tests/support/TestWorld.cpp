@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/core/Random.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace testing_support {
 
@@ -24,6 +25,7 @@ TestWorld::TestWorld() : dataFolder(MakeTempFolder()) {
     platform::Log::SetConsoleEnabled(false);
     platform::Log::AddSink(&captured);
     platform::Random::Shared().InitState(12345);
+    platform::PlayerPrefs::Open(dataFolder);
     world = std::make_unique<platform::Engine>();
     world->random.InitState(12345);
     mainScene = world->scenes().CreateScene("Test");
@@ -31,6 +33,7 @@ TestWorld::TestWorld() : dataFolder(MakeTempFolder()) {
 
 TestWorld::~TestWorld() {
     world.reset();
+    platform::PlayerPrefs::Close();
     platform::Log::RemoveSink(&captured);
     std::error_code ec;
     std::filesystem::remove_all(dataFolder, ec);
