@@ -22,6 +22,8 @@ struct PointerSample {
 
 class InputQueue {
 public:
+    InputQueue() { pending.reserve(64); }
+
     // The queue of `engine`, created on first use.
     static InputQueue& Of(Engine& engine);
 
