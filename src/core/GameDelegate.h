@@ -1,0 +1,45 @@
+// GameDelegate: the game flow of the play scene. It sets up the opening shot of the
+// introduction and reacts to every game state: the house takes touches only while Playing,
+// the title shows on GameTitle, and Intro starts the introduction (or goes straight to
+// Playing when the introduction is bypassed).
+#pragma once
+
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "platform/scene/Ref.h"
+
+class CharacterSelectionDock;
+class AmbientLightSelection;
+class GameTitleController;
+class Introduction;
+
+class GameDelegate : public KivvoKit::Singleton<GameDelegate> {
+public:
+    // Scene settings.
+    ::CharacterSelectionDock* CharacterSelectionDock = nullptr;
+    AmbientLightSelection* ambientLightSelection = nullptr;
+    GameTitleController* GameTitle = nullptr;
+    // The main camera's blur effect; its transform is the camera's.
+    platform::Component* mainCamera = nullptr;
+    bool BybassIntroduction = false;
+    // The main camera's 2D pointer raycaster: while disabled, no touch reaches the house.
+    platform::Component* touchRaycaster = nullptr;
+    // Taken from this object when first activated.
+    Introduction* introduction = nullptr;
+
+    void OnGameStateChanged();
+    // Called once the introduction's film bars have gone: play begins.
+    void OnGameStartedAfterIntroduction();
+    // The play control's click sound.
+    void PlayGame();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetTouchesEnabled(bool enabled);
+
+    // The manager whose state we follow, so we can unsubscribe even after it is gone.
+    platform::Ref<GameManager> manager;
+};

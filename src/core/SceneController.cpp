@@ -1,0 +1,108 @@
+#include "core/SceneController.h"
+
+#include <cstdio>
+
+#include "core/GameManager.h"
+#include "core/RoomController.h"
+#include "kits/SoundKit.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Inspector.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+
+using platform::Tween;
+
+void SceneController::Start() {
+    actualMusicNumber = -1;
+    PlayMusic();
+    for (int room = 0; room < kRoomCount; ++room)
+        if (RoomController* r = GetRoom(room)) r->OnRoomExited();
+    if (RoomController* start = GetRoom(1)) start->OnRoomEntered();
+}
+
+RoomController* SceneController::GetRoom(int roomNumber) const {
+    if (roomNumber < 0 || roomNumber >= static_cast<int>(RoomList.size())) return nullptr;
+    return RoomList[static_cast<std::size_t>(roomNumber)];
+}
+
+void SceneController::ChangeRoom(int roomDelta) {
+    SavePlayingTimeAnalytics();
+    const int target = actualRoom + roomDelta;
+    // Only rooms 0..6 exist; a change past either end does nothing.
+    if (target < 0 || target >= kRoomCount) return;
+    previousRoom = actualRoom;
+    actualRoom = target;
+    if (RoomController* entered = GetRoom(actualRoom)) entered->OnRoomEntered();
+    if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::Paused);
+
+    if (platform::Camera* camera = platform::Camera::main()) {
+        Tween::LocalMoveX(camera->transform(), static_cast<float>(target) * roomDistance, kCameraSlideSeconds)
+            .SetEase(platform::Ease::InOutQuad)
+            .OnComplete([this] { FinishRoomChange(); });
+    } else {
+        FinishRoomChange();
+    }
+    // The dock's drawer closes here with its sound once the dock exists.
+}
+
+void SceneController::FinishRoomChange() {
+    if (RoomController* left = GetRoom(previousRoom); left && previousRoom != actualRoom) left->OnRoomExited();
+    // The dock is told about the new room here once it exists.
+    GameManager* manager = GameManager::instance();
+    if (manager && manager->gameState() == GameState::Paused) manager->SetGameState(GameState::Playing);
+}
+
+void SceneController::SavePlayingTimeAnalytics() {
+    const float now = platform::Time::time();
+    lastReportedRoom = actualRoom;
+    lastReportedTimeSpent = now - lastPlayingTimestamp;
+    // Posted as the analytics event "TimeSpentInRoom" once the analytics log exists.
+    char line[96];
+    std::snprintf(line, sizeof line, "TimeSpentInRoom RoomNumber=%d TimeSpent=%.2f", actualRoom,
+                  lastReportedTimeSpent);
+    platform::Log::Debug(line);
+    lastPlayingTimestamp = now;
+}
+
+void SceneController::StartCountingTime() { lastPlayingTimestamp = platform::Time::time(); }
+
+void SceneController::PlayMusic() {
+    int next = actualMusicNumber + 1;
+    if (next > 2) next = 0;
+    GameManager* manager = GameManager::instance();
+    KivvoKit::SoundKit* kit = manager ? manager->soundKit : nullptr;
+    if (next >= static_cast<int>(Musics.size()) || !Musics[static_cast<std::size_t>(next)] || !kit) return;
+    actualMusicNumber = next;
+    const platform::AudioClip* clip = Musics[static_cast<std::size_t>(next)];
+    platform::AudioSource* source = kit->FindFreeAudioSource(KivvoKit::SoundKitChannel::MUSIC_CHANNEL);
+    backgroundMusic = kit->PlayClip(clip, source);
+    if (nextMusicCall) CancelInvoke(nextMusicCall);
+    nextMusicCall = Invoke([this] { PlayMusic(); }, clip->length());
+}
+
+void SceneController::ChangeMusic(int) {
+    platform::AudioSource* source = backgroundMusic;
+    if (!source) {
+        PlayMusic();
+        return;
+    }
+    Tween::Kill(source);
+    Tween::To(source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, 0.0f,
+              kMusicFadeSeconds)
+        .OnComplete([this, source] {
+            source->Stop();
+            source->volume = 1.0f;
+            PlayMusic();
+        });
+}
+
+void SceneController::Inspect(platform::Inspector& out) const {
+    out.Field("actualRoom", actualRoom);
+    out.Field("previousRoom", previousRoom);
+    out.Field("actualMusicNumber", actualMusicNumber);
+    out.Field("lastPlayingTimestamp", lastPlayingTimestamp);
+}

@@ -1,0 +1,105 @@
+// The play scene's game flow: the opening shot, touches only while playing, and the bypassed
+// introduction.
+#include <gtest/gtest.h>
+
+#include "core/GameDelegate.h"
+#include "kits/SceneSound.h"
+#include "kits/SoundKit.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/Engine.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::WorldTest;
+
+namespace {
+
+// Stands in for the main camera's pointer raycaster: only its enabled flag matters here.
+class FakeRaycaster : public Component {};
+
+class GameDelegateTest : public WorldTest {
+protected:
+    void SetUp() override { manager = world.Create("GameManager")->AddComponent<GameManager>(); }
+
+    // Builds the delegate inactive, fills its settings, then lets it start.
+    void StartDelegate(bool bypass) {
+        camera = world.Create("MainCamera");
+        camera->transform()->SetLocalPosition(Vector3(9.5f, 1.4f, -8.0f));
+        raycaster = camera->AddComponent<FakeRaycaster>();
+        GameObject* holder = world.Create("GameDelegate");
+        holder->SetActive(false);
+        flow = holder->AddComponent<GameDelegate>();
+        flow->mainCamera = camera->transform();
+        flow->touchRaycaster = raycaster;
+        flow->BybassIntroduction = bypass;
+        holder->SetActive(true);
+        world.Step();
+    }
+
+    GameManager* manager = nullptr;
+    GameDelegate* flow = nullptr;
+    GameObject* camera = nullptr;
+    FakeRaycaster* raycaster = nullptr;
+};
+
+bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-3f; }
+
+}  // namespace
+
+TEST_F(GameDelegateTest, TheIntroductionOpensOnItsShotWithTouchesOff) {
+    StartDelegate(false);
+    EXPECT_TRUE(Near(camera->transform()->localPosition(), Vector3(10.0f, 3.2f, -2.7f)));
+    EXPECT_TRUE(Near(camera->transform()->localEulerAngles(), Vector3(15.0f, 10.0f, 0.0f)));
+    EXPECT_EQ(manager->gameState(), GameState::Intro);
+    EXPECT_FALSE(raycaster->enabled());
+}
+
+TEST_F(GameDelegateTest, ABypassedIntroductionKeepsTheCameraAndGoesStraightToPlaying) {
+    StartDelegate(true);
+    EXPECT_TRUE(Near(camera->transform()->localPosition(), Vector3(9.5f, 1.4f, -8.0f)));
+    EXPECT_EQ(manager->gameState(), GameState::Playing);
+    EXPECT_TRUE(raycaster->enabled());
+
+    manager->SetGameState(GameState::GameTitle);
+    manager->SetGameState(GameState::Intro);
+    EXPECT_EQ(manager->gameState(), GameState::Playing);
+}
+
+TEST_F(GameDelegateTest, TheHouseTakesTouchesOnlyWhilePlaying) {
+    StartDelegate(false);
+    const struct {
+        GameState state;
+        bool touches;
+    } cases[] = {{GameState::Playing, true}, {GameState::Paused, false}, {GameState::Playing, true},
+                 {GameState::GameTitle, false}, {GameState::Playing, true}, {GameState::Intro, false}};
+    for (const auto& c : cases) {
+        manager->SetGameState(c.state);
+        EXPECT_EQ(raycaster->enabled(), c.touches) << GameStateName(c.state);
+    }
+}
+
+TEST_F(GameDelegateTest, ADestroyedDelegateStopsListening) {
+    StartDelegate(false);
+    EXPECT_EQ(manager->gameStateChanged.Count(), 1u);
+    Object::Destroy(flow->gameObject());
+    world.Step();
+    EXPECT_EQ(manager->gameStateChanged.Count(), 0u);
+    manager->SetGameState(GameState::Playing);  // must not reach the dead delegate
+}
+
+TEST_F(GameDelegateTest, PlayGameClicksOnTheSoundEffectChannel) {
+    AudioSystem::Of(world.engine()).UseNullBackend();
+    AudioClip click;
+    click.samples.assign(4410, 0.5f);
+    auto* kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
+    world.Create("SceneSound")->AddComponent<SceneSound>()->GenericButton = &click;
+    manager->soundKit = kit;
+    StartDelegate(false);
+
+    flow->PlayGame();
+    EXPECT_EQ(kit->sfxChannels[0]->clip, &click);
+    EXPECT_TRUE(kit->sfxChannels[0]->isPlaying());
+    EXPECT_FALSE(kit->voiceChannels[0]->isPlaying());
+    EXPECT_FALSE(kit->musicChannels[0]->isPlaying());
+}
