@@ -5,7 +5,11 @@
 
 #include <unistd.h>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/Random.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/InputQueue.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace testing_support {
@@ -22,6 +26,7 @@ std::filesystem::path MakeTempFolder() {
 }  // namespace
 
 TestWorld::TestWorld() : dataFolder(MakeTempFolder()) {
+    ::setenv("SUNNY_TEST", "1", 0);  // null audio and render back ends, even when run outside CTest
     platform::Log::SetConsoleEnabled(false);
     platform::Log::AddSink(&captured);
     platform::Random::Shared().InitState(12345);
@@ -29,6 +34,7 @@ TestWorld::TestWorld() : dataFolder(MakeTempFolder()) {
     world = std::make_unique<platform::Engine>();
     world->random.InitState(12345);
     mainScene = world->scenes().CreateScene("Test");
+    platform::EventSystem::Of(*world);  // drains the input queue every frame
 }
 
 TestWorld::~TestWorld() {
@@ -51,6 +57,38 @@ void TestWorld::StepSeconds(float seconds) {
 platform::GameObject* TestWorld::Create(const std::string& name, platform::Transform* parent) {
     if (parent) return platform::GameObject::Create(name, parent);
     return platform::GameObject::Create(name, *mainScene);
+}
+
+void TestWorld::Press(platform::Vector2 screen, int finger) {
+    platform::InputQueue::Of(*world).Push({finger, platform::PointerPhase::Down, screen});
+    lastPosition[finger & 31] = screen;
+}
+
+void TestWorld::Move(platform::Vector2 screen, int finger) {
+    platform::InputQueue::Of(*world).Push({finger, platform::PointerPhase::Move, screen});
+    lastPosition[finger & 31] = screen;
+}
+
+void TestWorld::Release(int finger) {
+    platform::InputQueue::Of(*world).Push({finger, platform::PointerPhase::Up, lastPosition[finger & 31]});
+}
+
+platform::Vector2 TestWorld::ScreenPointOf(const platform::Vector3& worldPoint) const {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return platform::Vector2(0.0f);
+    const platform::Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+    return {screen.x, screen.y};
+}
+
+void TestWorld::DragFinger(platform::Vector2 from, platform::Vector2 to, int moves, int finger) {
+    Press(from, finger);
+    Step();
+    for (int i = 1; i <= moves; ++i) {
+        Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)), finger);
+        Step();
+    }
+    Release(finger);
+    Step();
 }
 
 }  // namespace testing_support

@@ -262,18 +262,18 @@ void Engine::Frame(float deltaTime) {
     ++time.frameCount;
 
     sceneManager->Step();
-    for (auto& m : modules) m.module->OnPhysics(time.deltaTime);
-    for (auto& m : modules) m.module->OnInput();
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnPhysics(time.deltaTime);
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnInput();
     RunStarts();
     RunUpdates(false);
     delayedCalls->Step(time.time);
     routineRunner->Step();
-    for (auto& m : modules) m.module->OnTweens(time.deltaTime, time.unscaledDeltaTime);
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnTweens(time.deltaTime, time.unscaledDeltaTime);
     RunUpdates(true);
-    for (auto& m : modules) m.module->OnEndOfFrame(time.deltaTime);
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnEndOfFrame(time.deltaTime);
     FlushDestroyed();
     CompactUpdateList();
-    for (auto& m : modules) m.module->OnRender();
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnRender();
     g_current = outer;
 }
 

@@ -1,0 +1,16 @@
+#include "interaction/BetweenInteractablesTrigger.h"
+
+#include "platform/scene/Inspector.h"
+#include "platform/physics/Collider.h"
+
+void BetweenInteractablesTrigger::OnTriggerEnter(platform::Collider& other) {
+    if (other.isTrigger()) IsTouchingOtherInteractableTrigger = true;
+}
+
+void BetweenInteractablesTrigger::OnTriggerExit(platform::Collider& other) {
+    if (other.isTrigger()) IsTouchingOtherInteractableTrigger = false;
+}
+
+void BetweenInteractablesTrigger::Inspect(platform::Inspector& out) const {
+    out.Field("IsTouchingOtherInteractableTrigger", IsTouchingOtherInteractableTrigger);
+}

@@ -1,0 +1,125 @@
+#include "interaction/Interactable.h"
+
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/scene/Inspector.h"
+#include "platform/core/Log.h"
+#include "platform/input/TouchArea.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+
+using platform::GameObject;
+using platform::Tween;
+using platform::Vector3;
+
+void Interactable::Awake() {
+    if (View) oldLayer = View->layer();
+    if (TouchCollider) DragAndDrop = TouchCollider->gameObject()->GetComponent<InteractableDragAndDrop>();
+}
+
+void Interactable::Start() {
+    if (Rigidbody) useGravityOnStart = Rigidbody->useGravity();
+}
+
+void Interactable::SetViewLayerOnTop(GameObject* obj) {
+    if (!obj) return;
+    obj->SetLayer(kOnTopLayer);
+    for (int i = 0; i < obj->ChildCount(); ++i) {
+        GameObject* child = obj->ChildObject(i);
+        if (auto* nested = child->GetComponent<Interactable>())
+            nested->SetViewLayerOnTop(nested->View);
+        else
+            SetViewLayerOnTop(child);
+    }
+}
+
+void Interactable::SetViewLayerOriginal(GameObject* obj) { WalkOriginal(obj, oldLayer); }
+
+void Interactable::WalkOriginal(GameObject* obj, int layer) {
+    if (!obj) return;
+    obj->SetLayer(layer);
+    for (int i = 0; i < obj->ChildCount(); ++i) {
+        GameObject* child = obj->ChildObject(i);
+        if (auto* nested = child->GetComponent<Interactable>())
+            nested->WalkOriginal(nested->View, nested->oldLayer);
+        else
+            WalkOriginal(child, layer);
+    }
+}
+
+void Interactable::Die() {
+    SetBusy(true);
+    if (Rigidbody) {
+        Rigidbody->SetIsKinematic(true);
+        Rigidbody->SetVelocity(Vector3(0.0f));
+    }
+    if (SurfaceCollider) SurfaceCollider->SetIsTrigger(true);
+    Tween::Kill(transform());
+    if (View) Tween::Kill(View->transform());
+    gameObject()->SetActive(false);
+}
+
+void Interactable::DieAndRespawn() {
+    Die();
+    gameObject()->SetActive(true);
+    if (!View) {
+        Respawn();
+        return;
+    }
+    Tween::Scale(View->transform(), Vector3(0.0f), 0.2f).OnComplete([this] { Respawn(); });
+}
+
+void Interactable::MoveToStartingPlace() {
+    gameObject()->SetActive(true);
+    if (!DragAndDrop) {
+        platform::Log::Warning("Interactable " + gameObject()->name +
+                               " has no drag component and cannot go back to its starting place");
+        return;
+    }
+    transform()->SetPosition(DragAndDrop->GetInitialPosition());
+    if (View) View->transform()->SetLocalEulerAngles(DragAndDrop->GetViewInitialRotation());
+}
+
+void Interactable::Respawn() {
+    MoveToStartingPlace();
+    if (!View) {
+        AfterRespawn();
+        return;
+    }
+    platform::Transform* view = View->transform();
+    Tween::Kill(view);
+    View->SetActive(false);
+    view->SetLocalScale(Vector3(0.4f, 0.8f, 0.4f));
+    const float delay = platform::Engine::Current().random.Range(0.0f, 0.5f);
+    GameObject* shownView = View;
+    Tween::Scale(view, Vector3(1.0f), 0.5f)
+        .SetEase(platform::Ease::OutElastic)
+        .SetDelay(delay)
+        .OnStart([shownView] { shownView->SetActive(true); })
+        .OnComplete([this] { AfterRespawn(); });
+}
+
+void Interactable::RespawnImmediately() {
+    MoveToStartingPlace();
+    if (View && DragAndDrop) View->transform()->SetLocalScale(DragAndDrop->GetViewInitialScale());
+    AfterRespawn();
+}
+
+void Interactable::AfterRespawn() {
+    if (Rigidbody) {
+        Rigidbody->SetIsKinematic(false);
+        Rigidbody->SetUseGravity(useGravityOnStart);
+    }
+    if (SurfaceCollider) SurfaceCollider->SetIsTrigger(false);
+    SetBusy(false);
+}
+
+void Interactable::Inspect(platform::Inspector& out) const {
+    out.Field("isBusy", isBusy);
+    out.Field("InteractableType", InteractableTypeName(InteractableType));
+    out.Field("oldLayer", oldLayer);
+    out.Field("useGravityOnStart", useGravityOnStart);
+}

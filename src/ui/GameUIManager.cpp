@@ -1,0 +1,160 @@
+#include "ui/GameUIManager.h"
+
+#include "core/GameDelegate.h"
+#include "core/GameManager.h"
+#include "core/SceneController.h"
+#include "kits/SceneSound.h"
+#include "kits/SoundKit.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Inspector.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::PlayerPrefs;
+using platform::Tween;
+using platform::Vector3;
+
+namespace {
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void GameUIManager::Awake() {
+    SetActive(MenuButton, false);
+    SetActive(GameTitleGroup, false);
+    SetActive(GameIntroGroup, false);
+}
+
+void GameUIManager::Start() {
+    if (GameManager* manager = GameManager::instance()) {
+        manager->gameStateChanged.Add<&GameUIManager::OnGameStateChanged>(this);
+        subscribed = true;
+        OnGameStateChanged();
+    }
+    // The ads manager is asked to show the banner here once it exists.
+}
+
+void GameUIManager::OnDestroy() {
+    if (!subscribed) return;
+    if (GameManager* manager = GameManager::instance())
+        manager->gameStateChanged.Remove<&GameUIManager::OnGameStateChanged>(this);
+}
+
+void GameUIManager::OnGameStateChanged() {
+    switch (GameManager::instance()->gameState()) {
+        case GameState::Playing:
+            SetDirectionArrows();
+            break;
+        case GameState::GameTitle:
+            SetActive(MenuButton, false);
+            SetActive(LeftArrow, false);
+            SetActive(RightArrow, false);
+            break;
+        case GameState::Intro:
+            isFirstTime = false;
+            break;
+        case GameState::Paused:
+            break;
+    }
+}
+
+int GameUIManager::CurrentRoom() const {
+    const SceneController* scene = SceneController::instance();
+    return scene ? scene->actualRoom : 1;
+}
+
+void GameUIManager::SetDirectionArrows() {
+    const int room = CurrentRoom();
+    SetActive(LeftArrow, room != 0);
+    SetActive(RightArrow, room != SceneController::kRoomCount - 1);
+}
+
+void GameUIManager::PlaySound(const platform::AudioClip* clip) const {
+    GameManager* manager = GameManager::instance();
+    if (clip && manager && manager->soundKit) manager->soundKit->PlayClip(clip, KivvoKit::SoundKitChannel::SFX_CHANNEL);
+}
+
+void GameUIManager::OnTapChangeRoomButton(int direction) {
+    if (isMovingRooms) return;
+    isMovingRooms = true;
+    if (const SceneSound* sounds = SceneSound::instance()) PlaySound(sounds->ChangeRoom);
+    Invoke([this] { isMovingRooms = false; }, kArrowLockSeconds);
+    if (SceneController* scene = SceneController::instance()) scene->ChangeRoom(direction);
+    SetDirectionArrows();
+}
+
+void GameUIManager::ApplyRatePromptRule() {
+    if (PlayerPrefs::GetInt("play_num", 0) == 0) {
+        PlayerPrefs::SetInt("play_num", 1);
+        return;
+    }
+    if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview) {
+        platform::Log::Info("Calling show rate.........");
+        // The rate prompt opens here once it exists.
+        PlayerPrefs::SetInt("rate", 1);
+    }
+}
+
+void GameUIManager::OnTapOnPlayButton() {
+    ApplyRatePromptRule();
+    GameManager* manager = GameManager::instance();
+    if (!manager) return;
+    if (isFirstTime) {
+        manager->SetGameState(GameState::Intro);
+        return;
+    }
+    if (const SceneSound* sounds = SceneSound::instance()) PlaySound(sounds->GenericButton);
+    manager->SetGameState(GameState::Playing);
+}
+
+void GameUIManager::OnTapOnHomeButton() {
+    if (const SceneSound* sounds = SceneSound::instance()) PlaySound(sounds->CloseWindow);
+    if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::GameTitle);
+    // The ads manager is asked for an interstitial here once it exists.
+}
+
+void GameUIManager::OnTapOnParentalControlButton() {
+    // The parental settings popup opens here, then an interstitial is asked for, once both exist.
+}
+
+void GameUIManager::HideMenuButtonForIntroduction() { SetActive(MenuButton, false); }
+
+void GameUIManager::HideGameTitle() {
+    SetActive(MenuButton, true);
+    const int room = CurrentRoom();
+    if (room != 0) SetActive(LeftArrow, true);
+    if (room != SceneController::kRoomCount - 1) SetActive(RightArrow, true);
+}
+
+void GameUIManager::ShowGameIntroBars() {
+    SetActive(GameIntroGroup, true);
+    for (platform::RectTransform* bar : {GameIntroLowerBar, GameIntroUpperBar})
+        if (bar) Tween::Scale(bar->transform(), Vector3(1.0f), kBarSeconds).SetEase(platform::Ease::InOutQuint);
+}
+
+void GameUIManager::HideGameIntroBars() {
+    const auto finish = [this] {
+        if (GameDelegate* flow = GameDelegate::instance()) flow->OnGameStartedAfterIntroduction();
+        SetActive(GameIntroGroup, false);
+        if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::Playing);
+    };
+    if (GameIntroUpperBar)
+        Tween::Scale(GameIntroUpperBar->transform(), Vector3(1.0f, 0.0f, 1.0f), kBarSeconds)
+            .SetEase(platform::Ease::InOutQuint);
+    if (!GameIntroLowerBar) {
+        finish();
+        return;
+    }
+    Tween::Scale(GameIntroLowerBar->transform(), Vector3(1.0f, 0.0f, 1.0f), kBarSeconds)
+        .SetEase(platform::Ease::InOutQuint)
+        .OnComplete(finish);
+}
+
+void GameUIManager::Inspect(platform::Inspector& out) const {
+    out.Field("isFirstTime", isFirstTime);
+    out.Field("isMovingRooms", isMovingRooms);
+}

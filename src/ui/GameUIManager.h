@@ -1,0 +1,65 @@
+// GameUIManager: the thin layer of buttons over the play scene: the menu group (home and
+// parental settings), the room arrows with their one-second lock, the film bars of the
+// introduction, and the title's Play button, which chooses between the first introduction and
+// direct play and, once per installation, opens the rate prompt.
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class AudioClip;
+class GameObject;
+class RectTransform;
+}  // namespace platform
+
+class RateThisApp;
+
+class GameUIManager : public KivvoKit::Singleton<GameUIManager> {
+public:
+    static constexpr float kArrowLockSeconds = 1.0f;
+    static constexpr float kBarSeconds = 0.5f;
+
+    // Scene settings.
+    platform::GameObject* MenuButton = nullptr;
+    platform::GameObject* LeftArrow = nullptr;
+    platform::GameObject* RightArrow = nullptr;
+    platform::GameObject* GameTitleGroup = nullptr;
+    platform::GameObject* GameIntroGroup = nullptr;
+    platform::RectTransform* GameIntroLowerBar = nullptr;
+    platform::RectTransform* GameIntroUpperBar = nullptr;
+    RateThisApp* rateThisApp = nullptr;
+
+    bool isFirstTime = true;
+    bool isMovingRooms = false;
+
+    // While set, no Play tap opens the rate prompt (the store is reviewing the app). Read from
+    // the game's configuration once it exists.
+    bool inReview = false;
+
+    void OnTapOnPlayButton();
+    void OnTapOnHomeButton();
+    void OnTapOnParentalControlButton();
+    void OnTapChangeRoomButton(int direction);
+
+    void ShowGameIntroBars();
+    void HideGameIntroBars();
+    void HideMenuButtonForIntroduction();
+    void HideGameTitle();
+    void SetDirectionArrows();
+
+    void Inspect(platform::Inspector& out) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameStateChanged();
+    void ApplyRatePromptRule();
+    void PlaySound(const platform::AudioClip* clip) const;
+    int CurrentRoom() const;
+
+    bool subscribed = false;
+};
