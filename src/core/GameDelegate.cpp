@@ -1,8 +1,12 @@
 #include "core/GameDelegate.h"
 
+#include "core/SceneController.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "ui/GameTitleController.h"
+#include "ui/GameUIManager.h"
 
 namespace {
 // The opening shot of the introduction: the family seen arriving at the front door.
@@ -14,7 +18,7 @@ void GameDelegate::Start() {
     // The camera blur registers with UIController (AddCameraBlur) here once it exists.
     manager.Reset(GameManager::instance());
     if (manager) manager->gameStateChanged.Add<&GameDelegate::OnGameStateChanged>(this);
-    // The title's object is deactivated here once the title controller exists.
+    HideTitle();
     if (!BybassIntroduction) {
         // The ambient-light slider and the character dock are hidden here once they exist.
         if (mainCamera) {
@@ -35,22 +39,22 @@ void GameDelegate::OnGameStateChanged() {
     switch (manager->gameState()) {
         case GameState::Intro:
             SetTouchesEnabled(false);
-            // The title's object is deactivated here once the title controller exists.
+            HideTitle();
             if (BybassIntroduction) {
                 manager->SetGameState(GameState::Playing);
                 return;
             }
-            // Introduction::ShowIntroduction and GameUIManager::HideMenuButtonForIntroduction
-            // run here once they exist.
+            // Introduction::ShowIntroduction runs here once the introduction exists.
+            if (GameUIManager* hud = GameUIManager::instance()) hud->HideMenuButtonForIntroduction();
             break;
         case GameState::GameTitle:
             SetTouchesEnabled(false);
-            // GameTitleController::Show runs here once the title exists.
+            if (GameTitle) GameTitle->Show();
             break;
         case GameState::Playing:
-            // The title's object is deactivated here once the title controller exists.
+            HideTitle();
             SetTouchesEnabled(true);
-            // GameUIManager::HideGameTitle runs here once the HUD exists.
+            if (GameUIManager* hud = GameUIManager::instance()) hud->HideGameTitle();
             break;
         case GameState::Paused:
             SetTouchesEnabled(false);
@@ -59,8 +63,13 @@ void GameDelegate::OnGameStateChanged() {
 }
 
 void GameDelegate::OnGameStartedAfterIntroduction() {
-    // In this order, once they exist: show the ambient-light slider, show the character dock,
-    // and start counting play time (SceneController::StartCountingTime).
+    // The ambient-light slider and the character dock are shown here, in this order, once
+    // they exist.
+    if (SceneController* scene = SceneController::instance()) scene->StartCountingTime();
+}
+
+void GameDelegate::HideTitle() {
+    if (GameTitle) GameTitle->gameObject()->SetActive(false);
 }
 
 void GameDelegate::PlayGame() {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void SetTouchesEnabled(bool enabled);
+    void HideTitle();
 
     // The manager whose state we follow, so we can unsubscribe even after it is gone.
     platform::Ref<GameManager> manager;

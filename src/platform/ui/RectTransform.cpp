@@ -70,9 +70,12 @@ void RectTransform::Layout(const UiRect& parentRect, UiRect& localRect, UiMatrix
     const Vector2 lo = parentRect.PointAt(anchorMin);
     const Vector2 hi = parentRect.PointAt(anchorMax);
     const Vector2 size = (hi - lo) + sizeDelta;
-    const Vector2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
-    localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Transform* t = transform();
+    // The Transform's local position adds to the anchored position, so position tweens of UI
+    // objects move them like any other object.
+    const Vector3 offset = t->localPosition();
+    const Vector2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition + Vector2(offset.x, offset.y);
+    localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vector3 s = t->localScale();
     toParent = uimath::Translate(pivotAt) * uimath::Rotate(ZDegrees(t->localRotation())) *
                uimath::Scale({s.x * feedbackScale.x, s.y * feedbackScale.y});

@@ -2,7 +2,8 @@
 // in the parent's rect by anchors (normalised points of the parent rect), a pivot (normalised
 // point of this rect), an anchored position (pivot offset from the anchor reference point) and
 // a size delta (size beyond the anchors' span). The Transform's local scale (x, y) and local Z
-// rotation apply about the pivot; its local position is not used by UI layout.
+// rotation apply about the pivot; its local position (x, y) adds to the anchored position, so
+// tweens of local position move UI objects.
 //
 // Spaces: "local" is relative to this object's pivot; "canvas" is the root canvas's units
 // (origin bottom-left of the screen); "screen" is pixels, origin bottom-left, +Y up. For an

@@ -1,0 +1,60 @@
+#include "platform/automation/SceneDump.h"
+
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Inspector.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+namespace {
+
+nlohmann::json Vec(const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+nlohmann::json DumpObject(const GameObject& go) {
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& component : go.Components()) {
+        if (!component || component->IsDestroyPending()) continue;
+        Inspector inspector;
+        component->Inspect(inspector);
+        components.push_back({{"type", component->TypeName()},
+                              {"enabled", component->enabled()},
+                              {"fields", inspector.Fields()}});
+    }
+    const Transform* t = go.transform();
+    return {{"name", go.name},
+            {"path", go.Path()},
+            {"activeSelf", go.activeSelf()},
+            {"activeInHierarchy", go.activeInHierarchy()},
+            {"layer", go.layer()},
+            {"position", Vec(t->position())},
+            {"rotation", Vec(t->eulerAngles())},
+            {"scale", Vec(t->lossyScale())},
+            {"components", std::move(components)}};
+}
+
+}  // namespace
+
+nlohmann::json SceneDump::Capture(const Engine& engine) {
+    nlohmann::json objects = nlohmann::json::array();
+    engine.ForEachObject([&objects](const GameObject& go) { objects.push_back(DumpObject(go)); });
+    return {{"frame", engine.time.frameCount}, {"time", engine.time.time}, {"objects", std::move(objects)}};
+}
+
+bool SceneDump::Write(const Engine& engine, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file);
+    if (out) out << Capture(engine).dump(1) << '\n';
+    if (!out) {
+        Log::Error("Dump: could not write " + file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

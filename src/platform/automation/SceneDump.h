@@ -1,0 +1,21 @@
+// SceneDump: the whole scene as JSON, for automation and the debug overlay: every object with
+// its name, path, active flags, layer and world pose, and for each component its type and the
+// state fields it exposes through its Inspect hook.
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Engine;
+
+class SceneDump {
+public:
+    static nlohmann::json Capture(const Engine& engine);
+    // Writes the capture to `file`; false (with a log line) when it cannot be written.
+    static bool Write(const Engine& engine, const std::filesystem::path& file);
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/automation/SceneDump.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/BoxTouchArea.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/input/PointerRaycaster.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Inspector.h"
+#include "platform/scene/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+// Counts what a finger does to it, and shows the counts in dumps.
+class Tappable : public Component, public IPointerClickHandler, public IBeginDragHandler,
+                  public IDragHandler, public IEndDragHandler {
+public:
+    int clicks = 0;
+    int drags = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+    void OnBeginDrag(PointerEventData&) override { ++drags; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override {}
+    void Inspect(Inspector& out) const override { out.Field("clicks", clicks); }
+};
+
+class ScriptTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        GameObject* cam = world.Create("MainCamera");
+        cam->tag = Camera::kMainCameraTag;
+        cam->AddComponent<Camera>();
+        cam->AddComponent<PointerRaycaster>();
+        cam->transform()->SetPosition({0, 0, -10});
+        button = world.Create("Button");
+        button->AddComponent<BoxTouchArea>();
+        tappable = button->AddComponent<Tappable>();
+    }
+
+    // Runs the script frame by frame until it ends (or a frame limit).
+    bool Run(ScriptRunner& runner, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !runner.finished(); ++i) {
+            runner.BeforeFrame(world.engine(), testing_support::TestWorld::kFrame);
+            world.Step();
+        }
+        world.Step();
+        return runner.succeeded();
+    }
+
+    GameObject* button = nullptr;
+    Tappable* tappable = nullptr;
+};
+
+TEST_F(ScriptTest, TapsAndDragsReachTheNamedObject) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("# a comment\ntap Button\nwait 0.5\ndrag Button to 900,600 0.3\n"));
+    EXPECT_TRUE(Run(runner));
+    EXPECT_EQ(tappable->clicks, 1);
+    EXPECT_EQ(tappable->drags, 1);
+}
+
+TEST_F(ScriptTest, WaitTakesItsTimeInFrames) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("wait 1\n"));
+    int frames = 0;
+    while (!runner.finished()) {
+        runner.BeforeFrame(world.engine(), testing_support::TestWorld::kFrame);
+        world.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 61);  // 60 frames make the second, the next one finds it done
+}
+
+TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumbers) {
+    ScriptRunner runner;
+    EXPECT_FALSE(runner.Load("wait\ntap\njump Button\ndrag A B\npress 1 2 3 4\nwait -1\n"));
+    for (int line = 1; line <= 6; ++line)
+        EXPECT_TRUE(world.log().Contains("line " + std::to_string(line) + ":")) << line;
+    EXPECT_TRUE(runner.finished());
+    EXPECT_FALSE(runner.succeeded());
+}
+
+TEST_F(ScriptTest, AnUnknownTargetStopsTheScript) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("tap Nobody\ntap Button\n"));
+    EXPECT_FALSE(Run(runner));
+    EXPECT_TRUE(world.log().Contains("no object named \"Nobody\""));
+    EXPECT_EQ(tappable->clicks, 0);
+}
+
+TEST_F(ScriptTest, ScreenshotsGoToTheAppAndFailuresStopTheScript) {
+    ScriptRunner runner;
+    std::vector<std::string> shots;
+    runner.screenshot = [&shots](const std::filesystem::path& file) {
+        shots.push_back(file.string());
+        return file.string() != "bad.png";
+    };
+    ASSERT_TRUE(runner.Load("screenshot a.png\nscreenshot bad.png\nscreenshot c.png\n"));
+    EXPECT_FALSE(Run(runner));
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "bad.png"}));
+}
+
+TEST_F(ScriptTest, DumpWritesObjectsWithPosesAndInspectedFields) {
+    button->transform()->SetPosition({1, 2, 3});
+    tappable->clicks = 4;
+    const auto file = world.dataDir() / "dump" / "scene.json";
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("dump " + file.string() + "\n"));
+    ASSERT_TRUE(Run(runner));
+    std::ifstream in(file);
+    const auto dump = nlohmann::json::parse(in);
+    const nlohmann::json* found = nullptr;
+    for (const auto& object : dump["objects"])
+        if (object["name"] == "Button") found = &object;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ((*found)["position"], nlohmann::json::array({1.0, 2.0, 3.0}));
+    bool sawFields = false;
+    for (const auto& component : (*found)["components"])
+        if (component["type"] == "Tappable") sawFields = component["fields"]["clicks"] == 4;
+    EXPECT_TRUE(sawFields);
+}
+
+}  // namespace
