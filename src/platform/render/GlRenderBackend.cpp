@@ -1,0 +1,533 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace platform {
+
+struct GlRenderBackend::Program {
+    GLuint handle = 0;
+    GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1, emission = -1,
+          unlit = -1, ambient = -1, lightDirection = -1, lightColor = -1, pointCount = -1, pointPositionRange = -1,
+          pointColor = -1, source = -1, step = -1, radius = -1, weights = -1, screenSize = -1;
+};
+
+// A framebuffer: colour in a texture (or a multisampled renderbuffer) plus depth.
+struct GlRenderBackend::Target {
+    GLuint fbo = 0, colorTexture = 0, colorBuffer = 0, depthBuffer = 0;
+};
+
+namespace {
+
+constexpr int kMaxBlurRadius = 32;
+
+const char* VersionLine() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+}
+
+GLuint Compile(GLenum kind, const char* body) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[2] = {VersionLine(), body};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(info), nullptr, info);
+        Log::Error(std::string("Renderer: shader does not compile: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::unique_ptr<GlRenderBackend::Program> Link(const char* vertex, const char* fragment) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) return nullptr;
+    auto p = std::make_unique<GlRenderBackend::Program>();
+    p->handle = glCreateProgram();
+    glAttachShader(p->handle, vs);
+    glAttachShader(p->handle, fs);
+    glLinkProgram(p->handle);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p->handle, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(p->handle, sizeof(info), nullptr, info);
+        Log::Error(std::string("Renderer: shaders do not link: ") + info);
+        glDeleteProgram(p->handle);
+        return nullptr;
+    }
+    auto at = [&](const char* n) { return glGetUniformLocation(p->handle, n); };
+    p->model = at("uModel");
+    p->viewProjection = at("uViewProjection");
+    p->normalMatrix = at("uNormalMatrix");
+    p->uvTransform = at("uUvTransform");
+    p->texture = at("uTexture");
+    p->color = at("uColor");
+    p->emission = at("uEmission");
+    p->unlit = at("uUnlit");
+    p->ambient = at("uAmbient");
+    p->lightDirection = at("uLightDirection");
+    p->lightColor = at("uLightColor");
+    p->pointCount = at("uPointCount");
+    p->pointPositionRange = at("uPointPositionRange");
+    p->pointColor = at("uPointColor");
+    p->source = at("uSource");
+    p->step = at("uStep");
+    p->radius = at("uRadius");
+    p->weights = at("uWeights");
+    p->screenSize = at("uScreenSize");
+    return p;
+}
+
+void DeleteTarget(GlRenderBackend::Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.colorTexture) glDeleteTextures(1, &t.colorTexture);
+    if (t.colorBuffer) glDeleteRenderbuffers(1, &t.colorBuffer);
+    if (t.depthBuffer) glDeleteRenderbuffers(1, &t.depthBuffer);
+    t = GlRenderBackend::Target{};
+}
+
+GLuint MakeColorTexture(int w, int h) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+
+// samples 0: a colour texture; samples > 0: multisampled renderbuffers. Depth only if asked.
+void MakeTarget(GlRenderBackend::Target& t, int w, int h, int samples, bool depth) {
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    if (samples > 0) {
+        glGenRenderbuffers(1, &t.colorBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.colorBuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colorBuffer);
+    } else {
+        t.colorTexture = MakeColorTexture(w, h);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colorTexture, 0);
+    }
+    if (depth) {
+        glGenRenderbuffers(1, &t.depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer);
+        if (samples > 0)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("Renderer: framebuffer incomplete");
+}
+
+// Quad index buffer for `quads` quads (two triangles each), filled once per growth.
+void FillQuadIndices(GLuint ibo, std::size_t quads) {
+    std::vector<GLuint> indices(quads * 6);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const auto v = static_cast<GLuint>(q * 4);
+        const GLuint quad[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+}
+
+void FloatAttribute(GLuint index, int size, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(int samples) {
+    if (epoxy_is_desktop_gl() ? epoxy_gl_version() < 33 : epoxy_gl_version() < 30) {
+        Log::Error("Renderer: OpenGL 3.3 (or GLES 3.0) is needed, the context has " + std::to_string(epoxy_gl_version()));
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (!backend->Init(samples)) return nullptr;
+    return backend;
+}
+
+bool GlRenderBackend::Init(int samples) {
+    namespace s = gl_shaders;
+    meshProgram = Link(s::kMeshVertex, s::kMeshFragment);
+    particleProgram = Link(s::kParticleVertex, s::kParticleFragment);
+    blurProgram = Link(s::kFullScreenVertex, s::kBlurFragment);
+    uiProgram = Link(s::kUiVertex, s::kUiFragment);
+    if (!meshProgram || !particleProgram || !blurProgram || !uiProgram) return false;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    sampleCount = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    scene = std::make_unique<Target>();
+    pingPong = std::make_unique<Target>();
+    multisample = std::make_unique<Target>();
+    glGenVertexArrays(1, &emptyVao);
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Streamed quads: particles and UI share the layout idea of 4 vertices + 6 indices a quad.
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVbo);
+    glGenBuffers(1, &particleIbo);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    FloatAttribute(0, 3, sizeof(ParticleVertex), offsetof(ParticleVertex, position));
+    FloatAttribute(1, 2, sizeof(ParticleVertex), offsetof(ParticleVertex, corner));
+    FloatAttribute(2, 4, sizeof(ParticleVertex), offsetof(ParticleVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo);
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVbo);
+    glGenBuffers(1, &uiIbo);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    FloatAttribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+    FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+    FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+    glBindVertexArray(0);
+    particleVertices.reserve(4096 * 4);
+    uiVertices.reserve(1024 * 4);
+    uiRuns.reserve(256);
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [id, m] : meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.handle);
+    for (auto& [id, t] : uiTextures) glDeleteTextures(1, &t.handle);
+    for (auto* t : {scene.get(), pingPong.get(), multisample.get()})
+        if (t) DeleteTarget(*t);
+    const GLuint vaos[3] = {emptyVao, particleVao, uiVao};
+    glDeleteVertexArrays(3, vaos);
+    const GLuint buffers[4] = {particleVbo, particleIbo, uiVbo, uiIbo};
+    glDeleteBuffers(4, buffers);
+    glDeleteTextures(1, &whiteTexture);
+    for (auto* p : {meshProgram.get(), particleProgram.get(), blurProgram.get(), uiProgram.get()})
+        if (p) glDeleteProgram(p->handle);
+}
+
+void GlRenderBackend::ResizeTargets(int w, int h) {
+    if (w == width && h == height && scene->fbo) return;
+    width = w;
+    height = h;
+    DeleteTarget(*scene);
+    DeleteTarget(*pingPong);
+    DeleteTarget(*multisample);
+    MakeTarget(*scene, w, h, 0, sampleCount == 0);
+    MakeTarget(*pingPong, w, h, 0, false);
+    if (sampleCount > 0) MakeTarget(*multisample, w, h, sampleCount, true);
+}
+
+const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
+    auto it = meshes.find(mesh.id());
+    if (it != meshes.end()) return it->second;
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    g.indexCount = static_cast<int>(mesh.indices.size());
+    return meshes.emplace(mesh.id(), g).first->second;
+}
+
+unsigned GlRenderBackend::TextureOf(const Texture* texture) {
+    if (!texture) return whiteTexture;
+    GpuTexture& g = textures[texture->id()];
+    if (g.handle && g.version == texture->version()) return g.handle;
+    if (!g.handle) glGenTextures(1, &g.handle);
+    glBindTexture(GL_TEXTURE_2D, g.handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+    const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture->smooth) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    g.version = texture->version();
+    return g.handle;
+}
+
+unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
+        return whiteTexture;
+    GpuTexture& g = uiTextures[image];
+    if (g.handle && g.version == image->version && g.width == image->width && g.height == image->height) return g.handle;
+    if (!g.handle) glGenTextures(1, &g.handle);
+    glBindTexture(GL_TEXTURE_2D, g.handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.version = image->version;
+    g.width = image->width;
+    g.height = image->height;
+    return g.handle;
+}
+
+void GlRenderBackend::Render(const FrameData& frame) {
+    const int w = std::max(1, frame.width), h = std::max(1, frame.height);
+    ResizeTargets(w, h);
+    const Target& world = sampleCount > 0 ? *multisample : *scene;
+    glBindFramebuffer(GL_FRAMEBUFFER, world.fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Straight alpha for colour; the image's own alpha stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
+    if (frame.hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        SetFrameUniforms(frame);
+        DrawItems(frame.opaque, frame, false);
+        DrawItems(frame.transparent, frame, true);
+        DrawParticles(frame);
+        glClear(GL_DEPTH_BUFFER_BIT);  // layer 31 goes over the house
+        DrawItems(frame.onTopOpaque, frame, false);
+        DrawItems(frame.onTopTransparent, frame, true);
+    }
+    if (sampleCount > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    if (frame.blur && frame.blurSigma > 0.01f) BlurImage(frame);
+    DrawOverlays(frame);
+    glBindVertexArray(0);
+    rendered = true;
+}
+
+void GlRenderBackend::SetFrameUniforms(const FrameData& frame) {
+    const Matrix4 viewProjection = frame.projection * frame.view;
+    const LightingData& l = frame.lighting;
+    glUseProgram(meshProgram->handle);
+    glUniformMatrix4fv(meshProgram->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(meshProgram->texture, 0);
+    glUniform3fv(meshProgram->ambient, 1, glm::value_ptr(l.ambient));
+    const Vector3 lightColor = l.hasDirectional ? l.directionalColor : Vector3(0.0f);
+    glUniform3fv(meshProgram->lightDirection, 1, glm::value_ptr(l.directionalDirection));
+    glUniform3fv(meshProgram->lightColor, 1, glm::value_ptr(lightColor));
+    glUniform1i(meshProgram->pointCount, l.pointCount);
+    float positions[LightingData::kMaxPointLights * 4] = {};
+    float colors[LightingData::kMaxPointLights * 3] = {};
+    for (int i = 0; i < l.pointCount; ++i) {
+        const PointLightData& p = l.points[static_cast<std::size_t>(i)];
+        std::copy_n(glm::value_ptr(p.position), 3, positions + i * 4);
+        positions[i * 4 + 3] = p.range;
+        std::copy_n(glm::value_ptr(p.color), 3, colors + i * 3);
+    }
+    glUniform4fv(meshProgram->pointPositionRange, LightingData::kMaxPointLights, positions);
+    glUniform3fv(meshProgram->pointColor, LightingData::kMaxPointLights, colors);
+    glUseProgram(particleProgram->handle);
+    glUniformMatrix4fv(particleProgram->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+}
+
+void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, const FrameData&, bool blended) {
+    if (items.empty()) return;
+    const Program& p = *meshProgram;
+    glUseProgram(p.handle);
+    glActiveTexture(GL_TEXTURE0);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    const Material* lastMaterial = nullptr;
+    bool culling = false;
+    glDisable(GL_CULL_FACE);
+    for (const DrawItem& item : items) {
+        const Material& m = *item.material;
+        if (&m != lastMaterial) {
+            lastMaterial = &m;
+            const Color c = m.FinalColor();
+            glUniform4f(p.color, c.r, c.g, c.b, c.a);
+            glUniform3f(p.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
+            glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
+            glUniform4f(p.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+            glBindTexture(GL_TEXTURE_2D, TextureOf(m.mainTexture.get()));
+            if (culling == m.doubleSided) {
+                culling = !m.doubleSided;
+                culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            }
+        }
+        const GpuMesh& g = MeshOf(*item.mesh);
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderBackend::DrawParticles(const FrameData& frame) {
+    if (frame.particles.empty()) return;
+    particleVertices.clear();
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const BillboardData& b : frame.particles) {
+        for (const auto& c : corners) {
+            const Vector3 p = b.position + (frame.cameraRight * c[0] + frame.cameraUp * c[1]) * (0.5f * b.size);
+            particleVertices.push_back(ParticleVertex{{p.x, p.y, p.z}, {c[0], c[1]}, {b.color.r, b.color.g, b.color.b, b.color.a}});
+        }
+    }
+    const std::size_t quads = frame.particles.size();
+    glBindVertexArray(particleVao);
+    if (quads > particleCapacity) {
+        particleCapacity = std::max(quads, particleCapacity * 2);
+        FillQuadIndices(particleIbo, particleCapacity);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices.size() * sizeof(ParticleVertex)), particleVertices.data(),
+                 GL_STREAM_DRAW);
+    glUseProgram(particleProgram->handle);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::BlurImage(const FrameData& frame) {
+    float weights[kMaxBlurRadius + 1] = {};
+    // Wide blurs are split into several passes of a sigma the kernel can hold: sigmas add in
+    // squares, so n passes of sigma/sqrt(n) make one of sigma.
+    const int needed = static_cast<int>(std::ceil(frame.blurSigma * 3.0f / static_cast<float>(kMaxBlurRadius)));
+    const int passes = std::max(std::max(1, frame.blurIterations), needed * needed);
+    const float sigma = frame.blurSigma * std::sqrt(static_cast<float>(std::max(1, frame.blurIterations))) / std::sqrt(static_cast<float>(passes));
+    const int radius = CameraBlur::GaussianWeights(sigma, weights, kMaxBlurRadius);
+    const Program& p = *blurProgram;
+    glUseProgram(p.handle);
+    glUniform1i(p.source, 0);
+    glUniform1i(p.radius, radius);
+    glUniform1fv(p.weights, kMaxBlurRadius + 1, weights);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(emptyVao);
+    glDisable(GL_BLEND);
+    for (int i = 0; i < passes; ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, pingPong->fbo);
+        glBindTexture(GL_TEXTURE_2D, scene->colorTexture);
+        glUniform2f(p.step, 1.0f / static_cast<float>(width), 0.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene->fbo);
+        glBindTexture(GL_TEXTURE_2D, pingPong->colorTexture);
+        glUniform2f(p.step, 0.0f, 1.0f / static_cast<float>(height));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+}
+
+void GlRenderBackend::DrawOverlays(const FrameData& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene->fbo);
+    uiVertices.clear();
+    uiRuns.clear();
+    int quadIndex = 0;
+    for (const UiDrawList* list : frame.overlays) {
+        for (const UiQuad& q : list->quads) {
+            const unsigned tex = TextureOf(q.image);
+            if (uiRuns.empty() || uiRuns.back().texture != tex) uiRuns.push_back(UiRun{tex, quadIndex, 0});
+            ++uiRuns.back().quadCount;
+            ++quadIndex;
+            for (int i = 0; i < 4; ++i)
+                uiVertices.push_back(UiVertex{{q.corners[i].x, q.corners[i].y}, {q.uvs[i].x, q.uvs[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a}});
+        }
+    }
+    if (quadIndex == 0) return;
+    glBindVertexArray(uiVao);
+    if (static_cast<std::size_t>(quadIndex) > uiCapacity) {
+        uiCapacity = std::max(static_cast<std::size_t>(quadIndex), uiCapacity * 2);
+        FillQuadIndices(uiIbo, uiCapacity);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)), uiVertices.data(), GL_STREAM_DRAW);
+    const Program& p = *uiProgram;
+    glUseProgram(p.handle);
+    glUniform1i(p.texture, 0);
+    glUniform2f(p.screenSize, static_cast<float>(width), static_cast<float>(height));
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiRun& run : uiRuns) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstQuad) * 6 * sizeof(GLuint)));
+    }
+    glDisable(GL_BLEND);
+}
+
+bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
+    if (!rendered) return false;
+    out.Resize(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
+    if (!rendered) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool same = windowWidth == width && windowHeight == height;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::Finish() { glFinish(); }
+
+}  // namespace platform

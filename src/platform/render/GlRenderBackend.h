@@ -1,0 +1,97 @@
+// GlRenderBackend: draws FrameData with OpenGL 3.3 core (shaders kept to what GLES 3.0 also
+// takes). It renders into its own framebuffer (multisampled when asked), so the same path
+// serves the window, offscreen runs, screenshots and pixel tests; PresentToWindow copies the
+// result to the window. Meshes and textures are uploaded on first use and kept by id.
+// Needs a current GL context for its whole life.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class Texture;
+struct UiImageData;
+
+class GlRenderBackend final : public RenderBackend {
+public:
+    // Builds the back end in the current context; null (with an error line) when the context is
+    // older than 3.3 or a shader does not compile. `samples`: 0 for no multisampling, e.g. 4.
+    static std::unique_ptr<GlRenderBackend> Create(int samples = 0);
+    ~GlRenderBackend() override;
+
+    const char* name() const override { return "opengl"; }
+    void Render(const FrameData& frame) override;
+    bool ReadPixels(PixelBuffer& out) override;
+
+    // Copies the last frame to the default framebuffer, scaled to `width` x `height` pixels.
+    void PresentToWindow(int width, int height);
+    // Waits until the GPU has finished (benchmarks).
+    void Finish();
+
+    struct Program;
+    struct Target;
+
+private:
+    GlRenderBackend() = default;
+    bool Init(int samples);
+    void ResizeTargets(int width, int height);
+    void DrawItems(const std::vector<DrawItem>& items, const FrameData& frame, bool blended);
+    void DrawParticles(const FrameData& frame);
+    void BlurImage(const FrameData& frame);
+    void DrawOverlays(const FrameData& frame);
+    void SetFrameUniforms(const FrameData& frame);
+    struct GpuMesh;
+    const GpuMesh& MeshOf(const Mesh& mesh);
+    unsigned TextureOf(const Texture* texture);
+    unsigned TextureOf(const UiImageData* image);
+
+    std::unique_ptr<Program> meshProgram, particleProgram, blurProgram, uiProgram;
+    std::unique_ptr<Target> scene, pingPong, multisample;
+    int sampleCount = 0;
+    int width = 0;
+    int height = 0;
+    unsigned emptyVao = 0;
+    unsigned whiteTexture = 0;
+    unsigned particleVao = 0, particleVbo = 0, particleIbo = 0;
+    unsigned uiVao = 0, uiVbo = 0, uiIbo = 0;
+    std::size_t particleCapacity = 0;  // quads the index buffers hold
+    std::size_t uiCapacity = 0;
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+    };
+    struct GpuTexture {
+        unsigned handle = 0;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::unordered_map<const UiImageData*, GpuTexture> uiTextures;
+    struct ParticleVertex {
+        float position[3];
+        float corner[2];
+        float color[4];
+    };
+    struct UiVertex {
+        float position[2];
+        float uv[2];
+        float color[4];
+    };
+    struct UiRun {
+        unsigned texture;
+        int firstQuad;
+        int quadCount;
+    };
+    std::vector<ParticleVertex> particleVertices;
+    std::vector<UiVertex> uiVertices;
+    std::vector<UiRun> uiRuns;
+    bool rendered = false;
+};
+
+}  // namespace platform

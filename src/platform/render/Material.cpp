@@ -1,0 +1,75 @@
+#include "platform/render/Material.h"
+
+namespace platform {
+
+namespace {
+constexpr std::string_view kColor = "_Color";
+constexpr std::string_view kTint = "_TintColor";
+constexpr std::string_view kEmission = "_EmissionColor";
+constexpr std::string_view kMainTex = "_MainTex";
+}  // namespace
+
+Material::Property* Material::FindProperty(std::string_view name) {
+    for (Property& p : extra)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+const Material::Property* Material::FindProperty(std::string_view name) const {
+    for (const Property& p : extra)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+void Material::SetColor(std::string_view name, const Color& value) {
+    if (name == kColor) {
+        color = value;
+    } else if (name == kTint) {
+        tintColor = value;
+    } else if (name == kEmission) {
+        emissionColor = value;
+    } else if (Property* p = FindProperty(name)) {
+        p->value = value;
+    } else {
+        extra.push_back(Property{std::string(name), value});
+    }
+}
+
+Color Material::GetColor(std::string_view name) const {
+    if (name == kColor) return color;
+    if (name == kTint) return tintColor;
+    if (name == kEmission) return emissionColor;
+    if (const Property* p = FindProperty(name)) return p->value;
+    return Color(1.0f);
+}
+
+void Material::SetFloat(std::string_view name, float value) { SetColor(name, Vector4(value, 0.0f, 0.0f, 0.0f)); }
+
+float Material::GetFloat(std::string_view name) const {
+    const Property* p = FindProperty(name);
+    return p ? p->value.x : 0.0f;
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return name == kColor || name == kTint || name == kEmission || name == kMainTex || FindProperty(name) != nullptr;
+}
+
+void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
+    if (name == kMainTex) mainTextureOffset = offset;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const { return name == kMainTex ? mainTextureOffset : Vector2(0.0f); }
+
+void Material::SetTextureScale(std::string_view name, const Vector2& scale) {
+    if (name == kMainTex) mainTextureScale = scale;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const { return name == kMainTex ? mainTextureScale : Vector2(1.0f); }
+
+void Material::SetTexture(std::string_view name, TexturePtr texture) {
+    if (name == kMainTex) mainTexture = std::move(texture);
+}
+
+TexturePtr Material::GetTexture(std::string_view name) const { return name == kMainTex ? mainTexture : nullptr; }
+
+}  // namespace platform

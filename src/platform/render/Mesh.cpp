@@ -1,0 +1,25 @@
+#include "platform/render/Mesh.h"
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+std::atomic<std::uint64_t> g_nextMeshId{1};
+}
+
+Mesh::Mesh() : meshId(g_nextMeshId.fetch_add(1)) {}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        boundsMin = boundsMax = Vector3(0.0f);
+        return;
+    }
+    boundsMin = boundsMax = vertices.front().position;
+    for (const Vertex& v : vertices) {
+        boundsMin = glm::min(boundsMin, v.position);
+        boundsMax = glm::max(boundsMax, v.position);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// Mesh: triangles on the CPU (positions, normals, texture coordinates, 32-bit indices). Meshes
+// are built once and shared; the GPU back end uploads each one the first time it draws it and
+// finds it again by its id.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/MathUtil.h"
+
+namespace platform {
+
+struct Vertex {
+    Vector3 position;
+    Vector3 normal;  // unit length
+    Vector2 uv;
+};
+
+class Mesh {
+public:
+    Mesh();
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // three per triangle, outward faces wound by cross(b-a, c-a)
+
+    // Unique per mesh for the lifetime of the program (never reused), so back ends can cache.
+    std::uint64_t id() const { return meshId; }
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    // Axis-aligned bounds of the vertices, in mesh space.
+    Vector3 boundsMin{0.0f};
+    Vector3 boundsMax{0.0f};
+    void RecalculateBounds();
+
+private:
+    std::uint64_t meshId;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+
+namespace platform {
+
+Material& MeshRenderer::material() {
+    if (!hasOwnMaterial()) {
+        sharedMaterial = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material());
+        ownedMaterial = sharedMaterial.get();
+    }
+    return *sharedMaterial;
+}
+
+void MeshRenderer::OnEnable() { Renderer::Of(Engine::Current()).Register(this); }
+
+void MeshRenderer::OnDisable() {
+    if (Renderer* r = Renderer::Find(Engine::Current())) r->Unregister(this);
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// MeshRenderer: draws a shared mesh with a material at its object's transform. Objects on
+// layer 31 are drawn over the house; among transparent objects a higher sortingOrder draws
+// later, then farther objects draw first.
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/ProceduralMesh.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class MeshRenderer : public Component {
+public:
+    MeshPtr mesh;
+    MaterialPtr sharedMaterial;  // may be shared by many renderers
+    int sortingOrder = 0;
+
+    // This renderer's own material: the first call copies the shared one (or makes a white
+    // one) so that fading this object leaves the others alone.
+    Material& material();
+    bool hasOwnMaterial() const { return ownedMaterial && sharedMaterial.get() == ownedMaterial; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Renderer;
+    int registryIndex = -1;
+    const Material* ownedMaterial = nullptr;  // the copy material() made, if still in use
+};
+
+}  // namespace platform

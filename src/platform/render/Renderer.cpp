@@ -1,0 +1,222 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/scene/Engine.h"
+
+namespace platform {
+
+namespace {
+// Room for a full house without growing; more only allocates once.
+constexpr std::size_t kReservedItems = 4096;
+constexpr std::size_t kReservedParticles = 4096;
+
+const Material& DefaultMaterial() {
+    static const Material white;
+    return white;
+}
+}  // namespace
+
+RenderSettings& RenderSettings::Of(Engine& engine) { return Renderer::Of(engine).settings; }
+
+Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_unique<NullRenderBackend>()) {
+    meshRenderers.reserve(kReservedItems);
+    lights.reserve(64);
+    particleScratch.reserve(256);
+    frame.opaque.reserve(kReservedItems);
+    frame.transparent.reserve(kReservedItems / 4);
+    frame.onTopOpaque.reserve(64);
+    frame.onTopTransparent.reserve(64);
+    frame.particles.reserve(kReservedParticles);
+    frame.overlays.reserve(8);
+    Screen::Prepare(engine);
+}
+
+Renderer::~Renderer() {
+    // Renderers that outlive the module (they should not) must not point back at it.
+    for (MeshRenderer* r : meshRenderers) r->registryIndex = -1;
+    for (Light* l : lights) l->registryIndex = -1;
+}
+
+Renderer& Renderer::Of(Engine& engine) {
+    if (Renderer* r = engine.Module<Renderer>()) return *r;
+    return *engine.AddModule<Renderer>(engine);
+}
+
+Renderer* Renderer::Find(Engine& engine) { return engine.Module<Renderer>(); }
+
+void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    activeBackend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+void Renderer::SetTargetSize(int width, int height) {
+    fixedWidth = std::max(0, width);
+    fixedHeight = std::max(0, height);
+}
+
+int Renderer::targetWidth() const { return fixedWidth > 0 ? fixedWidth : Screen::width(); }
+int Renderer::targetHeight() const { return fixedHeight > 0 ? fixedHeight : Screen::height(); }
+
+void Renderer::AddOverlay(const UiDrawList* list) {
+    if (list && std::find(overlays.begin(), overlays.end(), list) == overlays.end()) overlays.push_back(list);
+}
+
+void Renderer::RemoveOverlay(const UiDrawList* list) { overlays.erase(std::remove(overlays.begin(), overlays.end(), list), overlays.end()); }
+
+template <class T>
+void Renderer::AddToRegistry(std::vector<T*>& registry, T* item) {
+    if (item->registryIndex >= 0) return;
+    item->registryIndex = static_cast<int>(registry.size());
+    registry.push_back(item);
+}
+
+template <class T>
+void Renderer::RemoveFromRegistry(std::vector<T*>& registry, T* item) {
+    const int index = item->registryIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= registry.size() || registry[static_cast<std::size_t>(index)] != item) return;
+    registry[static_cast<std::size_t>(index)] = registry.back();
+    registry[static_cast<std::size_t>(index)]->registryIndex = index;
+    registry.pop_back();
+    item->registryIndex = -1;
+}
+
+void Renderer::Register(MeshRenderer* r) { AddToRegistry(meshRenderers, r); }
+void Renderer::Unregister(MeshRenderer* r) { RemoveFromRegistry(meshRenderers, r); }
+void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
+void Renderer::Unregister(Light* l) { RemoveFromRegistry(lights, l); }
+
+void Renderer::Draw() {
+    GatherFrame();
+    activeBackend->Render(frame);
+}
+
+void Renderer::OnRender() {
+    if (drawInEngineFrame) Draw();
+}
+
+void Renderer::GatherFrame() {
+    frame.Clear();
+    frame.width = targetWidth();
+    frame.height = targetHeight();
+    frame.lighting.ambient = Vector3(settings.ambientLight);
+    frame.overlays.insert(frame.overlays.end(), overlays.begin(), overlays.end());
+    Camera* camera = Camera::main();
+    if (!camera) {
+        frame.background = Color(0.0f, 0.0f, 0.0f, 1.0f);
+        return;
+    }
+    frame.hasCamera = true;
+    frame.background = camera->backgroundColor;
+    frame.view = camera->worldToCameraMatrix();
+    frame.projection = camera->projectionMatrix();
+    const Transform* eye = camera->transform();
+    frame.cameraRight = eye->right();
+    frame.cameraUp = eye->up();
+    GatherMeshes(camera->cullingMask, eye->position(), eye->forward());
+    GatherLights();
+    GatherParticles(camera->cullingMask);
+    SortItems();
+    if (auto* blur = camera->GetComponent<CameraBlur>(); blur && blur->isActiveAndEnabled()) {
+        frame.blur = true;
+        frame.blurSigma = blur->SigmaFor(frame.height);
+        frame.blurIterations = std::max(1, blur->iterations);
+    }
+}
+
+void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward) {
+    std::uint32_t sequence = 0;
+    for (MeshRenderer* r : meshRenderers) {
+        if (!r->mesh || r->IsDestroyPending()) continue;
+        const int layer = r->gameObject()->layer();
+        if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
+        const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
+        DrawItem item;
+        item.mesh = r->mesh.get();
+        item.material = material;
+        item.model = r->transform()->localToWorldMatrix();
+        item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
+        item.sortingOrder = r->sortingOrder;
+        item.sequence = sequence++;
+        const bool onTop = layer == kOnTopLayer;
+        if (material->IsTransparent())
+            (onTop ? frame.onTopTransparent : frame.transparent).push_back(item);
+        else
+            (onTop ? frame.onTopOpaque : frame.opaque).push_back(item);
+    }
+}
+
+void Renderer::GatherLights() {
+    LightingData& out = frame.lighting;
+    float brightest = -1.0f;
+    for (const Light* l : lights) {
+        const Vector3 c = Vector3(l->color) * std::max(0.0f, l->intensity);
+        if (l->type == LightType::Directional) {
+            const float strength = std::max({c.r, c.g, c.b});
+            if (strength <= brightest) continue;
+            brightest = strength;
+            out.hasDirectional = true;
+            out.directionalColor = c;
+            out.directionalDirection = glm::normalize(l->transform()->forward());
+        } else if (out.pointCount < LightingData::kMaxPointLights) {
+            out.points[static_cast<std::size_t>(out.pointCount++)] = PointLightData{l->transform()->position(), c, std::max(0.01f, l->range)};
+        }
+    }
+}
+
+void Renderer::GatherParticles(std::uint32_t cullingMask) {
+    particleScratch.clear();
+    owner.FindObjectsOfType(particleScratch);
+    for (const ParticleSystem* ps : particleScratch) {
+        if (!ps->isActiveAndEnabled()) continue;
+        if ((cullingMask & (1u << static_cast<unsigned>(ps->gameObject()->layer()))) == 0) continue;
+        const Particle* particles = ps->particles();
+        for (int i = 0; i < ps->particleCount(); ++i) {
+            const Particle& p = particles[i];
+            frame.particles.push_back(BillboardData{p.position, ps->SizeOf(p), ps->ColorOf(p)});
+        }
+    }
+}
+
+void Renderer::SortItems() {
+    // Opaque: grouped by material and mesh to save state changes. Transparent: sorting order,
+    // then back to front. std::sort, not stable_sort: the latter takes a heap buffer each call.
+    auto byState = [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.sequence < b.sequence;
+    };
+    auto backToFront = [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+        return a.sequence < b.sequence;
+    };
+    std::sort(frame.opaque.begin(), frame.opaque.end(), byState);
+    std::sort(frame.onTopOpaque.begin(), frame.onTopOpaque.end(), byState);
+    std::sort(frame.transparent.begin(), frame.transparent.end(), backToFront);
+    std::sort(frame.onTopTransparent.begin(), frame.onTopTransparent.end(), backToFront);
+}
+
+bool Renderer::ReadPixels(PixelBuffer& out) { return activeBackend->ReadPixels(out); }
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    PixelBuffer pixels;
+    if (!ReadPixels(pixels)) {
+        Log::Error("Screenshot: nothing has been rendered yet");
+        return false;
+    }
+    if (!pixels.WritePng(path)) {
+        Log::Error("Screenshot: could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// Renderer: the engine module that draws each frame last: it gathers the main camera's view
+// (mesh renderers by layer, lights, particles, blur) and the registered UI draw lists into a
+// FrameData and hands it to the back end (OpenGL, or the null back end when there is no GL).
+// Ambient, one directional light and up to eight point lights light the house; layer 31 is
+// drawn over the house after clearing depth; then particles as soft billboards; then the blur
+// of the camera's image; then the UI.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/EngineModule.h"
+
+namespace platform {
+
+class Engine;
+class MeshRenderer;
+class Light;
+class ParticleSystem;
+struct UiDrawList;
+
+class Renderer final : public EngineModule {
+public:
+    static constexpr int kOnTopLayer = 31;
+
+    explicit Renderer(Engine& engine);
+    ~Renderer() override;
+
+    // The renderer of `engine`, added on first use with the null back end.
+    static Renderer& Of(Engine& engine);
+    // The renderer of `engine` if one was added, else null.
+    static Renderer* Find(Engine& engine);
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *activeBackend; }
+    // The size of the image drawn, in pixels; follows the Screen unless set here.
+    void SetTargetSize(int width, int height);
+    int targetWidth() const;
+    int targetHeight() const;
+
+    RenderSettings settings;
+
+    // UI draw lists drawn over the world each frame, in the order added. Not owned; remove a
+    // list before it dies.
+    void AddOverlay(const UiDrawList* list);
+    void RemoveOverlay(const UiDrawList* list);
+
+    // Gathers and draws the frame now.
+    void Draw();
+    // The engine calls this last in every frame; it draws unless the app draws by itself
+    // (a fixed-step loop that runs zero or several engine frames per displayed frame).
+    void OnRender() override;
+    bool drawInEngineFrame = true;
+    // The last frame drawn (with the UI), rows bottom to top.
+    bool ReadPixels(PixelBuffer& out);
+    bool SaveScreenshot(const std::string& path);
+
+    // What the last frame held, for tests and the debug overlay.
+    const FrameData& lastFrame() const { return frame; }
+    std::size_t rendererCount() const { return meshRenderers.size(); }
+
+private:
+    friend class MeshRenderer;
+    friend class Light;
+
+    void Register(MeshRenderer* r);
+    void Unregister(MeshRenderer* r);
+    void Register(Light* l);
+    void Unregister(Light* l);
+    template <class T>
+    static void AddToRegistry(std::vector<T*>& registry, T* item);
+    template <class T>
+    static void RemoveFromRegistry(std::vector<T*>& registry, T* item);
+    void GatherFrame();
+    void GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward);
+    void GatherLights();
+    void GatherParticles(std::uint32_t cullingMask);
+    void SortItems();
+
+    Engine& owner;
+    std::unique_ptr<RenderBackend> activeBackend;
+    int fixedWidth = 0;
+    int fixedHeight = 0;
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<Light*> lights;
+    std::vector<const UiDrawList*> overlays;
+    std::vector<ParticleSystem*> particleScratch;
+    FrameData frame;
+};
+
+}  // namespace platform

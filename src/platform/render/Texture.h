@@ -1,0 +1,44 @@
+// Texture: an RGBA8 image on the CPU (rows bottom to top, as the GPU reads them). The back end
+// uploads it on first use and again whenever `version` changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/MathUtil.h"
+
+namespace platform {
+
+enum class TextureWrap { Repeat, Clamp };
+
+class Texture {
+public:
+    Texture(int width, int height);
+
+    int width() const { return texWidth; }
+    int height() const { return texHeight; }
+    std::vector<std::uint8_t>& pixels() { return rgba; }
+    const std::vector<std::uint8_t>& pixels() const { return rgba; }
+
+    void SetPixel(int x, int y, const Color& c);
+    Color GetPixel(int x, int y) const;
+    // Call after changing pixels so the GPU copy is refreshed.
+    void MarkChanged() { ++changeVersion; }
+    std::uint64_t version() const { return changeVersion; }
+    std::uint64_t id() const { return textureId; }
+
+    TextureWrap wrap = TextureWrap::Repeat;
+    bool smooth = true;  // bilinear filtering with mipmaps
+
+private:
+    int texWidth;
+    int texHeight;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t changeVersion = 1;
+    std::uint64_t textureId;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace platform

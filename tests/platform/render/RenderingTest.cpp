@@ -1,0 +1,318 @@
+// What the OpenGL back end puts on screen: the camera's view, layer 31 over the house, alpha
+// blending, lights, particles, the blur pass, UI overlays and screenshots.
+#include <cmath>
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/render/Light.h"
+#include "platform/render/ProceduralTexture.h"
+#include "platform/ui/UiDrawList.h"
+#include "RenderFixture.h"
+#include "support/AllocCounter.h"
+
+using namespace platform;
+using render_testing::kBackground;
+using render_testing::Near;
+
+namespace {
+
+class RenderingTest : public render_testing::RenderFixture {};
+
+UiQuad ScreenQuad(float x0, float y0, float x1, float y1, const Color& color, const UiImageData* image = nullptr) {
+    UiQuad q;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    q.uvs[0] = {0, 0};
+    q.uvs[1] = {1, 0};
+    q.uvs[2] = {1, 1};
+    q.uvs[3] = {0, 1};
+    q.color = color;
+    q.image = image;
+    return q;
+}
+
+// Sum of squared differences between horizontal and vertical neighbours: sharp edges score high.
+double HighFrequencyEnergy(const PixelBuffer& p) {
+    double energy = 0.0;
+    for (int y = 0; y + 1 < p.height; ++y)
+        for (int x = 0; x + 1 < p.width; ++x) {
+            const Color c = p.At(x, y), r = p.At(x + 1, y), u = p.At(x, y + 1);
+            const Vector3 dx = Vector3(r - c), dy = Vector3(u - c);
+            energy += glm::dot(dx, dx) + glm::dot(dy, dy);
+        }
+    return energy;
+}
+
+Vector3 MeanColour(const PixelBuffer& p) {
+    Vector3 sum(0.0f);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) sum += Vector3(p.At(x, y));
+    return sum / static_cast<float>(p.width * p.height);
+}
+
+}  // namespace
+
+TEST_F(RenderingTest, ARedBoxIsRedAtTheCentreAndBackgroundAtTheCorners) {
+    AddBox("Box", Vector3(0, 0, 0), Vector3(1.5f), Color(1, 0, 0, 1));
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(1, 0, 0, 1)));
+    for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(Near(pixels.At(x, y), kBackground)) << x << "," << y;
+}
+
+TEST_F(RenderingTest, TheImageIsNotMirroredOrUpsideDown) {
+    // A box up and to the right of the centre lands where the camera maps it (upper right),
+    // and its mirror image across the centre stays background.
+    const Vector3 where(1.2f, 0.8f, 0);
+    AddBox("Box", where, Vector3(0.8f), Color(1, 0, 0, 1));
+    Render();
+    const Vector3 screen = camera->WorldToScreenPoint(where);
+    ASSERT_GT(screen.x, kWidth / 2 + 4);
+    ASSERT_GT(screen.y, kHeight / 2 + 4);
+    EXPECT_TRUE(Near(pixels.At(static_cast<int>(screen.x), static_cast<int>(screen.y)), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(pixels.At(kWidth - static_cast<int>(screen.x), static_cast<int>(screen.y)), kBackground));
+    EXPECT_TRUE(Near(pixels.At(static_cast<int>(screen.x), kHeight - static_cast<int>(screen.y)), kBackground));
+}
+
+TEST_F(RenderingTest, LayersOutsideTheCullingMaskAreNotDrawn) {
+    AddBox("Hidden", Vector3(0), Vector3(1.5f), Color(1, 0, 0, 1), 5);
+    camera->cullingMask = ~(1u << 5);
+    Render();
+    EXPECT_TRUE(Near(Centre(), kBackground));
+}
+
+TEST_F(RenderingTest, TheOnTopLayerIsDrawnOverANearerWall) {
+    AddBox("Wall", Vector3(0, 0, -2), Vector3(10, 10, 0.1f), Color(0.5f, 0.5f, 0.5f, 1));
+    MeshRenderer* toy = AddBox("Toy", Vector3(0, 0, 1), Vector3(1), Color(0, 1, 0, 1));
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(0.5f, 0.5f, 0.5f, 1))) << "on layer 0 the wall hides the toy";
+    toy->gameObject()->SetLayer(Renderer::kOnTopLayer);
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(0, 1, 0, 1)));
+}
+
+TEST_F(RenderingTest, TransparentSurfacesBlendInProportionToAlphaAndBackToFront) {
+    struct Case {
+        const char* what;
+        Color nearColour;
+        bool farBox;
+        Color expected;
+    };
+    // Background is blue (0, 0, 1).
+    const Case cases[] = {
+        {"half white over blue", Color(1, 1, 1, 0.5f), false, Color(0.5f, 0.5f, 1.0f, 1)},
+        {"quarter red over blue", Color(1, 0, 0, 0.25f), false, Color(0.25f, 0.0f, 0.75f, 1)},
+        // Half green over (half red over blue): only right when the far one is drawn first.
+        {"two layers", Color(0, 1, 0, 0.5f), true, Color(0.25f, 0.5f, 0.25f, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshRenderer* nearBox = AddBox("Near", Vector3(0, 0, -1), Vector3(2, 2, 0.1f), c.nearColour);
+        MeshRenderer* farBox = c.farBox ? AddBox("Far", Vector3(0, 0, 1), Vector3(3, 3, 0.1f), Color(1, 0, 0, 0.5f)) : nullptr;
+        Render();
+        EXPECT_TRUE(Near(Centre(), c.expected, 0.03f));
+        Object::Destroy(nearBox->gameObject());
+        if (farBox) Object::Destroy(farBox->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(RenderingTest, TheDirectionalLightBrightensTheSideItShinesOn) {
+    GameObject* ball = world.Create("Ball");
+    auto* r = ball->AddComponent<MeshRenderer>();
+    r->mesh = ProceduralMesh::Sphere(1.5f);
+    r->material().color = Color(1, 1, 1, 1);
+    renderer->settings.ambientLight = Color(0.1f, 0.1f, 0.1f, 1);
+    GameObject* sun = world.Create("Sun");
+    sun->transform()->SetRotation(math::LookRotation(Vector3(1, 0, 0)));  // shining towards +X
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.8f;
+    Render();
+    const float left = pixels.At(kWidth / 2 - 10, kHeight / 2).r, right = pixels.At(kWidth / 2 + 10, kHeight / 2).r;
+    EXPECT_GT(left, right + 0.3f) << "light travelling to +X lights the -X side";
+    light->SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 10, kHeight / 2), Color(0.1f, 0.1f, 0.1f, 1), 0.03f)) << "ambient only";
+}
+
+TEST_F(RenderingTest, APointLightReachesOnlyAsFarAsItsRange) {
+    AddBox("Wall", Vector3(0, 0, 0), Vector3(10, 10, 0.1f), Color(1, 1, 1, 1))->material().unlit = false;
+    renderer->settings.ambientLight = Color(0.0f, 0.0f, 0.0f, 1);
+    GameObject* lamp = world.Create("Lamp");
+    lamp->transform()->SetPosition(Vector3(0, 0, -1));
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 2.0f;
+    light->intensity = 2.0f;
+    Render();
+    EXPECT_GT(Centre().r, 0.2f);
+    // A corner of the view is about 3.5 units from the lamp: outside its range.
+    EXPECT_TRUE(Near(pixels.At(0, 0), Color(0, 0, 0, 1)));
+}
+
+TEST_F(RenderingTest, ParticlesAreSoftRoundBillboards) {
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    GameObject* fx = world.Create("Sparkles");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->shape = EmitShape::Point;
+    ps->startSpeed = 0.0f;
+    ps->startSize = 3.0f;
+    ps->startLifetime = 100.0f;
+    ps->colorAtEnd = Color(1, 1, 1, 1);
+    ps->Emit(1);
+    Render();
+    const float centre = Centre().r;
+    const float halfway = pixels.At(kWidth / 2 + 6, kHeight / 2).r;
+    const float outside = pixels.At(kWidth / 2 + 20, kHeight / 2).r;
+    EXPECT_GT(centre, 0.8f);
+    EXPECT_GT(halfway, 0.05f);
+    EXPECT_LT(halfway, centre - 0.1f) << "fades towards the edge";
+    EXPECT_LT(outside, 0.02f) << "round: nothing beyond the radius";
+    // The corner of the square the particle is drawn on stays clear.
+    EXPECT_LT(pixels.At(kWidth / 2 + 11, kHeight / 2 + 11).r, 0.02f);
+}
+
+TEST_F(RenderingTest, BlurLowersHighFrequencyEnergyButKeepsTheAverageColour) {
+    GameObject* go = world.Create("Stripes");
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = ProceduralMesh::Quad(8, 8);
+    r->material().unlit = true;
+    r->material().mainTexture = ProceduralTexture::Stripes(Color(0, 0, 0, 1), Color(1, 1, 1, 1), 6);
+    Render();
+    const double sharp = HighFrequencyEnergy(pixels);
+    const Vector3 sharpMean = MeanColour(pixels);
+    auto* blur = camera->gameObject()->AddComponent<CameraBlur>();
+    blur->blurSize = 40.0f;  // 2.7 pixels at this 48-pixel height
+    Render();
+    EXPECT_LT(HighFrequencyEnergy(pixels), sharp * 0.3);
+    EXPECT_NEAR(MeanColour(pixels).g, sharpMean.g, 0.03f);
+    blur->SetEnabled(false);
+    Render();
+    EXPECT_NEAR(HighFrequencyEnergy(pixels), sharp, sharp * 0.01) << "switching it off restores the sharp image";
+}
+
+TEST_F(RenderingTest, AUiQuadCoversTheWorldAndBlendsByItsAlpha) {
+    AddBox("Box", Vector3(0), Vector3(1.5f), Color(1, 0, 0, 1));
+    UiDrawList ui;
+    ui.quads.push_back(ScreenQuad(0, 0, kWidth, kHeight, Color(1, 1, 0, 1)));
+    renderer->AddOverlay(&ui);
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(1, 1, 0, 1)));
+    EXPECT_TRUE(Near(pixels.At(0, 0), Color(1, 1, 0, 1)));
+    ui.quads[0].color = Color(0, 1, 0, 0.5f);  // e.g. a group at alpha 0.5
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(0.5f, 0.5f, 0, 1), 0.03f));
+    renderer->RemoveOverlay(&ui);
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(1, 0, 0, 1)));
+}
+
+TEST_F(RenderingTest, UiImagesAreUploadedAgainWhenTheirVersionChanges) {
+    UiImageData image;
+    image.width = 2;
+    image.height = 1;
+    image.rgba = {255, 0, 0, 255, 0, 255, 0, 255};  // red, green
+    image.version = 1;
+    UiDrawList ui;
+    ui.quads.push_back(ScreenQuad(0, 0, kWidth, kHeight, Color(1), &image));
+    renderer->AddOverlay(&ui);
+    Render();
+    EXPECT_TRUE(Near(pixels.At(2, kHeight / 2), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(pixels.At(kWidth - 3, kHeight / 2), Color(0, 1, 0, 1)));
+    image.rgba = {255, 255, 255, 255, 255, 255, 255, 255};
+    Render();
+    EXPECT_TRUE(Near(pixels.At(2, kHeight / 2), Color(1, 0, 0, 1))) << "same version: the old upload is kept";
+    ++image.version;
+    Render();
+    EXPECT_TRUE(Near(pixels.At(2, kHeight / 2), Color(1, 1, 1, 1)));
+}
+
+TEST_F(RenderingTest, MaterialTextureOffsetAndTintAreApplied) {
+    GameObject* go = world.Create("Picture");
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = ProceduralMesh::Quad(8, 8);
+    Material& m = r->material();
+    m.unlit = true;
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->SetPixel(0, 0, Color(1, 1, 1, 1));
+    tex->SetPixel(1, 0, Color(0, 0, 0, 1));
+    tex->smooth = false;
+    m.mainTexture = tex;
+    m.SetColor("_TintColor", Color(1, 0.5f, 1, 1));
+    Render();
+    const Color leftBefore = pixels.At(kWidth / 2 - 4, kHeight / 2);
+    EXPECT_TRUE(Near(leftBefore, Color(1, 0.5f, 1, 1), 0.03f));
+    m.SetTextureOffset("_MainTex", Vector2(0.5f, 0.0f));  // shifts the texture by one texel
+    Render();
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 4, kHeight / 2), Color(0, 0, 0, 1)));
+}
+
+TEST_F(RenderingTest, ScreenshotsAreWrittenTopRowFirst) {
+    AddBox("Top", Vector3(0, 2.0f, 0), Vector3(10, 1.5f, 0.1f), Color(1, 0, 0, 1));
+    Render();
+    const auto path = world.dataDir() / "shot.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    const unsigned char* top = data + (static_cast<std::size_t>(2) * w + w / 2) * 4;
+    const unsigned char* bottom = data + (static_cast<std::size_t>(h - 1) * w + w / 2) * 4;
+    EXPECT_GT(top[0], 240);
+    EXPECT_LT(top[2], 15);
+    EXPECT_GT(bottom[2], 240);
+    stbi_image_free(data);
+}
+
+TEST_F(RenderingTest, SteadyFramesAllocateNothing) {
+    for (int i = 0; i < 40; ++i)
+        AddBox("Box" + std::to_string(i), Vector3(static_cast<float>(i % 8) - 4.0f, static_cast<float>(i / 8) - 2.0f, 0),
+               Vector3(0.5f), Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f, i % 3 ? 1.0f : 0.5f));
+    GameObject* fx = world.Create("Sparkles");
+    fx->AddComponent<ParticleSystem>()->emissionRate = 60.0f;
+    auto* lamp = world.Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    camera->gameObject()->AddComponent<CameraBlur>();
+    UiImageData image;
+    image.width = image.height = 4;
+    image.rgba.assign(64, 200);
+    image.version = 1;
+    UiDrawList ui;
+    for (int i = 0; i < 20; ++i) ui.quads.push_back(ScreenQuad(i, i, i + 10, i + 10, Color(1, 1, 1, 0.5f), i % 2 ? &image : nullptr));
+    renderer->AddOverlay(&ui);
+    world.Step(120);  // particles reach their steady count, every mesh and texture is uploaded
+    testing_support::AllocationScope scope;
+    for (int i = 0; i < 200; ++i) renderer->OnRender();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_GT(renderer->lastFrame().particles.size(), 0u);
+}
+
+// The null back end (no GL): nothing is drawn, a screenshot is the plain background.
+TEST(NullRendererTest, ScreenshotsArePlainBackground) {
+    testing_support::TestWorld world;
+    Screen::SetResolution(32, 16);
+    Renderer& renderer = Renderer::Of(world.engine());
+    GameObject* eye = world.Create("Camera");
+    eye->AddComponent<Camera>()->backgroundColor = Color(0, 1, 0, 1);
+    auto* box = world.Create("Box")->AddComponent<MeshRenderer>();
+    box->mesh = ProceduralMesh::Box(Vector3(1));
+    box->gameObject()->transform()->SetPosition(Vector3(0, 0, 5));
+    world.Step();
+    EXPECT_FALSE(renderer.backend().draws());
+    EXPECT_EQ(renderer.lastFrame().opaque.size(), 1u) << "the frame is still gathered";
+    PixelBuffer p;
+    ASSERT_TRUE(renderer.ReadPixels(p));
+    EXPECT_EQ(p.width, 32);
+    EXPECT_EQ(p.height, 16);
+    EXPECT_TRUE(Near(p.At(16, 8), Color(0, 1, 0, 1)));
+    const auto path = world.dataDir() / "null.png";
+    EXPECT_TRUE(renderer.SaveScreenshot(path.string()));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
