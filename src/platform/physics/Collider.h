@@ -1,0 +1,77 @@
+// Collider: the shape of a physics object. On an object with a Rigidbody, or below one, it is
+// part of that body's shape; with no body above it, it is static and follows its transform.
+// A trigger collider takes no part in contacts and reports overlaps instead. The transform's
+// world scale is applied to the shape. Shape fields change through setters so the physics
+// world can rebuild what depends on them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/MathUtil.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/PhysicsTag.h"
+#include "platform/scene/Component.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace platform {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool isTrigger() const { return trigger; }
+    void SetIsTrigger(bool value);
+    // Centre of the shape in the transform's local space.
+    Vector3 center() const { return localCenter; }
+    void SetCenter(const Vector3& value);
+    const PhysicMaterial& material() const { return surface; }
+    void SetMaterial(const PhysicMaterial& value);
+
+    // The body this collider moves with (on its own object or the nearest parent), or null.
+    Rigidbody* attachedRigidbody() const { return attached; }
+
+protected:
+    // The Bullet shape for this collider at a world scale of `scale` (absolute values).
+    virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
+    // Volume at `scale`, to weigh the parts of a body for its centre of mass.
+    virtual float Volume(const Vector3& scale) const = 0;
+    // Subclasses call this after changing a size.
+    void ShapeChanged();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicMaterial surface;
+    Vector3 localCenter{0.0f};
+    bool trigger = false;
+
+    // Kept by the physics world.
+    PhysicsWorld* world = nullptr;
+    Transform* ownTransform = nullptr;  // cached: read every step
+    GameObject* ownObject = nullptr;
+    Rigidbody* attached = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // own Bullet object when static or a trigger
+    PhysicsTag tag;
+    Vector3 builtScale{0.0f};      // world scale the shape was built for
+    Vector3 partPosition{0.0f};    // pose relative to the body's origin, when a part
+    Quaternion partRotation = math::kIdentity;
+    std::uint32_t serial = 0;      // creation order, orders contact pairs
+    std::uint32_t seenChange = 0;  // transform change count last synced
+    int seenLayer = -1;
+    int registryIndex = -1;        // position in the world's collider list
+    bool shapeDirty = true;
+    bool pending = false;          // queued to be (re)attached
+};
+
+}  // namespace platform

@@ -1,0 +1,849 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletAllocator.h"
+#include "platform/physics/BulletInclude.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <LinearMath/btAabbUtil2.h>
+#pragma GCC diagnostic pop
+
+namespace platform {
+
+namespace {
+
+// Shapes this close count as touching for OnCollisionEnter (scene units); triggers need a
+// real overlap.
+constexpr float kContactOffset = 0.01f;
+// Rays collect at most this many hits before keeping only the nearest ones.
+constexpr std::size_t kRayHitCapacity = 512;
+
+const PhysicsTag* TagOf(const btCollisionObject* o) { return static_cast<const PhysicsTag*>(o->getUserPointer()); }
+
+float Combine(float a, float b, PhysicMaterialCombine modeA, PhysicMaterialCombine modeB) {
+    switch (std::max(modeA, modeB)) {
+        case PhysicMaterialCombine::Minimum: return std::min(a, b);
+        case PhysicMaterialCombine::Multiply: return a * b;
+        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Average: break;
+    }
+    return 0.5f * (a + b);
+}
+
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsTag* ta = TagOf(a);
+    const PhysicsTag* tb = TagOf(b);
+    if (!ta || !tb || !ta->material || !tb->material) return btMin(a->getFriction() * b->getFriction(), btScalar(10));
+    return Combine(ta->material->dynamicFriction, tb->material->dynamicFriction, ta->material->frictionCombine,
+                   tb->material->frictionCombine);
+}
+
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsTag* ta = TagOf(a);
+    const PhysicsTag* tb = TagOf(b);
+    if (!ta || !tb || !ta->material || !tb->material) return a->getRestitution() * b->getRestitution();
+    return Combine(ta->material->bounciness, tb->material->bounciness, ta->material->bounceCombine,
+                   tb->material->bounceCombine);
+}
+
+// Material combining is process-wide; it falls back to Bullet's own rule for objects that are
+// not ours.
+void InstallBulletHooks() {
+    static const bool installed = [] {
+        BulletAllocator::Install();
+        gCalculateCombinedFrictionCallback = CombinedFriction;
+        gCalculateCombinedRestitutionCallback = CombinedRestitution;
+        return true;
+    }();
+    (void)installed;
+}
+
+bool PairAllowed(const PhysicsTag& a, const PhysicsTag& b, const std::uint32_t* layerMasks) {
+    if (a.body && a.body == b.body) return false;  // a body's trigger never meets the body
+    if (((layerMasks[a.layer] >> b.layer) & 1u) == 0) return false;
+    if (a.isTrigger || b.isTrigger) return a.body || b.body;
+    return a.dynamic || b.dynamic;
+}
+
+bool Near(const Vector3& a, const Vector3& b, float epsilon = 1e-5f) {
+    const Vector3 d = glm::abs(a - b);
+    return d.x <= epsilon && d.y <= epsilon && d.z <= epsilon;
+}
+
+bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(glm::dot(a, b)) >= 1.0f - 1e-6f; }
+
+Vector3 WorldScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+
+}  // namespace
+
+// The layer matrix as a broadphase filter, so ignored pairs never reach the narrow phase.
+struct LayerFilter final : btOverlapFilterCallback {
+    const std::uint32_t* layerMasks = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsTag* a = TagOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsTag* b = TagOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return a && b && PairAllowed(*a, *b, layerMasks);
+    }
+};
+
+struct RayRecord {
+    float fraction;
+    Collider* collider;
+    btVector3 normal;
+};
+
+// Collects every hit along the ray (Bullet's own callbacks keep only the nearest) into a
+// preallocated list, filtering by layer mask and trigger flag.
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    std::vector<RayRecord>* hits = nullptr;
+    std::uint32_t mask = ~0u;
+    bool triggers = true;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return tag && (tag->layerBits & mask) != 0 && (triggers || !tag->isTrigger);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
+};
+
+struct BulletState {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btEmptyShape empty;
+    LayerFilter filter;
+    std::vector<RayRecord> rayHits;
+};
+
+btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+    const PhysicsTag* tag = TagOf(r.m_collisionObject);
+    const int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = tag ? PhysicsWorld::ColliderOf(*tag, part) : nullptr;
+    // A body's parts may sit on other layers than the body; the mask is per collider.
+    if (!c || ((mask >> c->gameObject()->layer()) & 1u) == 0) return m_closestHitFraction;
+    const btVector3 normal =
+        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const RayRecord record{static_cast<float>(r.m_hitFraction), c, normal.normalized()};
+    if (hits->size() < hits->capacity()) {
+        hits->push_back(record);
+    } else {
+        auto farthest = std::max_element(hits->begin(), hits->end(),
+                                         [](const RayRecord& x, const RayRecord& y) { return x.fraction < y.fraction; });
+        if (farthest->fraction > record.fraction) *farthest = record;
+    }
+    return m_closestHitFraction;  // stays 1: the ray keeps going through everything
+}
+
+// --- Set-up ----------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    if (auto* m = engine.Module<PhysicsWorld>()) return *m;
+    return *engine.AddModule<PhysicsWorld>(engine);
+}
+
+PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
+    InstallBulletHooks();
+    bullet = std::make_unique<BulletState>();
+    for (auto& m : layerMasks) m = ~0u;
+    bullet->filter.layerMasks = layerMasks;
+    bullet->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet->filter);
+    bullet->world.setGravity(bullet::ToBt(worldGravity));
+    // Sleeping and static objects keep their bounds; we refresh the ones we move.
+    bullet->world.setForceUpdateAllAabbs(false);
+    bullet->rayHits.reserve(kRayHitCapacity);
+    colliders.reserve(1024);
+    bodies.reserve(512);
+    pendingColliders.reserve(1024);
+    pendingBodies.reserve(512);
+    scratchColliders.reserve(64);
+    events.reserve(256);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine destroys objects before modules, so normally nothing is left; let go of
+    // whatever is, without touching components that may already be gone.
+    for (Collider* c : colliders)
+        if (c->object) bullet->world.removeCollisionObject(c->object.get());
+    for (Rigidbody* b : bodies)
+        if (b->inWorld) bullet->world.removeRigidBody(b->body.get());
+}
+
+float PhysicsWorld::fixedDeltaTime() const { return engine->time.fixedDeltaTime; }
+
+std::uint64_t PhysicsWorld::BulletAllocationCount() { return BulletAllocator::HeapBlocks(); }
+
+// --- Registration ------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    c->world = this;
+    c->ownTransform = c->transform();
+    c->ownObject = c->gameObject();
+    if (c->serial == 0) c->serial = nextSerial++;
+    c->registryIndex = static_cast<int>(colliders.size());
+    colliders.push_back(c);
+    QueueCollider(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    QueuePairEnds(c);  // while c still knows its body
+    if (c->pending) {
+        std::erase(pendingColliders, c);
+        c->pending = false;
+    }
+    DetachObject(c);
+    DetachPart(c);
+    const auto index = static_cast<std::size_t>(c->registryIndex);
+    colliders[index] = colliders.back();
+    colliders[index]->registryIndex = static_cast<int>(index);
+    colliders.pop_back();
+    c->registryIndex = -1;
+    c->world = nullptr;
+    DispatchEvents();
+}
+
+void PhysicsWorld::ColliderChanged(Collider* c, bool triggerChanged) {
+    QueueCollider(c);
+    if (!triggerChanged) return;
+    QueuePairEnds(c);
+    DispatchEvents();
+}
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+    b->world = this;
+    b->ownTransform = b->transform();
+    b->ownObject = b->gameObject();
+    if (!b->body) {
+        btRigidBody::btRigidBodyConstructionInfo info(b->bodyMass, nullptr, &bullet->empty, btVector3(1, 1, 1));
+        b->body = std::make_unique<btRigidBody>(info);
+        b->body->setUserPointer(&b->tag);
+    }
+    b->tag.body = b;
+    b->registryIndex = static_cast<int>(bodies.size());
+    bodies.push_back(b);
+    b->ApplySettings();
+    QueueBody(b);
+    // Colliders below it that are already in the world now belong to it.
+    scratchColliders.clear();
+    b->gameObject()->GetComponentsInChildren<Collider>(scratchColliders);
+    for (Collider* c : scratchColliders)
+        if (c->world == this) QueueCollider(c);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+    RemoveBodyFromWorld(b);
+    if (b->pending) {
+        std::erase(pendingBodies, b);
+        b->pending = false;
+    }
+    const auto index = static_cast<std::size_t>(b->registryIndex);
+    bodies[index] = bodies.back();
+    bodies[index]->registryIndex = static_cast<int>(index);
+    bodies.pop_back();
+    b->registryIndex = -1;
+    // Its colliders become static, or join a body further up.
+    for (Collider* c : colliders) {
+        if (c->attached != b) continue;
+        c->attached = nullptr;
+        c->tag.body = nullptr;
+        QueueCollider(c);
+    }
+    b->parts.clear();
+    b->world = nullptr;
+}
+
+void PhysicsWorld::BodyModeChanged(Rigidbody* b) {
+    RemoveBodyFromWorld(b);
+    b->ApplySettings();
+    if (!b->kinematic) {
+        // Leaving kinematic control starts from rest, wherever the transform left it.
+        b->body->setLinearVelocity(btVector3(0, 0, 0));
+        b->body->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    QueueBody(b);
+}
+
+void PhysicsWorld::QueueCollider(Collider* c) {
+    if (c->pending || c->registryIndex < 0) return;
+    c->pending = true;
+    pendingColliders.push_back(c);
+}
+
+void PhysicsWorld::QueueBody(Rigidbody* b) {
+    if (b->pending || b->registryIndex < 0) return;
+    b->pending = true;
+    pendingBodies.push_back(b);
+}
+
+// --- Building Bullet objects -----------------------------------------------------------------
+
+void PhysicsWorld::ProcessPending() {
+    for (std::size_t i = 0; i < pendingColliders.size(); ++i) {
+        Collider* c = pendingColliders[i];
+        c->pending = false;
+        Attach(c);
+    }
+    pendingColliders.clear();
+    for (std::size_t i = 0; i < pendingBodies.size(); ++i) {
+        Rigidbody* b = pendingBodies[i];
+        b->pending = false;
+        RebuildBody(b);
+    }
+    pendingBodies.clear();
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
+    for (const GameObject* go = c->gameObject(); go; go = go->ParentObject()) {
+        for (const auto& component : go->Components()) {
+            auto* b = dynamic_cast<Rigidbody*>(component.get());
+            if (b && b->world == this) return b;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Attach(Collider* c) {
+    Rigidbody* b = FindBody(c);
+    DetachObject(c);
+    DetachPart(c);
+    MarkPairsForRecheck(c);
+    c->attached = b;
+    if (b && !c->trigger) {
+        b->parts.push_back(c);
+        QueueBody(b);
+    } else {
+        BuildStandalone(c);
+    }
+}
+
+void PhysicsWorld::DetachObject(Collider* c) {
+    if (!c->object) return;
+    bullet->world.removeCollisionObject(c->object.get());
+    WakeBodiesNear(*c->object);  // whatever rested on it falls
+    c->object.reset();
+}
+
+void PhysicsWorld::DetachPart(Collider* c) {
+    Rigidbody* b = c->attached;
+    c->attached = nullptr;
+    if (!b) return;
+    auto it = std::find(b->parts.begin(), b->parts.end(), c);
+    if (it == b->parts.end()) return;
+    b->parts.erase(it);
+    RemoveBodyFromWorld(b);  // its compound still points at the part's shape
+    QueueBody(b);
+}
+
+namespace {
+btTransform ShapePose(const Collider& c) {
+    const Transform& t = *c.transform();
+    return bullet::ToBt(t.TransformPoint(c.center()), t.rotation());
+}
+}  // namespace
+
+void PhysicsWorld::BuildStandalone(Collider* c) {
+    Transform* t = c->transform();
+    const Vector3 scale = WorldScale(*t);
+    if (c->shapeDirty || !c->shape || !Near(scale, c->builtScale)) {
+        c->shape = c->BuildShape(scale);
+        c->builtScale = scale;
+        c->shapeDirty = false;
+    }
+    const int layer = c->gameObject()->layer();
+    c->tag = PhysicsTag{c, c->attached, &c->surface, layer, 1u << layer, c->trigger, false};
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(c->shape.get());
+    object->setUserPointer(&c->tag);
+    object->setFriction(c->surface.dynamicFriction);
+    object->setRestitution(c->surface.bounciness);
+    object->setWorldTransform(ShapePose(*c));
+    int flags = c->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (c->attached) {
+        // A trigger riding on a body: moved by us, always checked against what it overlaps.
+        object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        object->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        object->forceActivationState(ISLAND_SLEEPING);
+    }
+    bullet->world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    c->object = std::move(object);
+    c->seenChange = t->changeCount();
+    c->seenLayer = layer;
+    // Sleeping bodies it now overlaps must notice it.
+    WakeBodiesNear(*c->object);
+}
+
+void PhysicsWorld::RefreshPartPose(Collider* c, const Vector3& bodyPosition, const Quaternion& bodyRotation) {
+    Transform* t = c->transform();
+    const Vector3 scale = WorldScale(*t);
+    if (c->shapeDirty || !c->shape || !Near(scale, c->builtScale)) {
+        c->shape = c->BuildShape(scale);
+        c->builtScale = scale;
+        c->shapeDirty = false;
+    }
+    const Quaternion inverse = glm::inverse(bodyRotation);
+    c->partPosition = inverse * (t->TransformPoint(c->center()) - bodyPosition);
+    c->partRotation = glm::normalize(inverse * t->rotation());
+    c->seenChange = t->changeCount();
+    c->seenLayer = c->gameObject()->layer();
+    c->tag = PhysicsTag{};  // parts have no Bullet object of their own
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody* b) {
+    RemoveBodyFromWorld(b);
+    Transform* t = b->transform();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    const int layer = b->gameObject()->layer();
+    std::uint32_t layerBits = 1u << layer;
+    float totalVolume = 0.0f;
+    Vector3 weighted(0.0f);
+    for (Collider* c : b->parts) {
+        RefreshPartPose(c, position, rotation);
+        const float volume = std::max(c->Volume(c->builtScale), 1e-9f);
+        totalVolume += volume;
+        weighted += volume * c->partPosition;
+        layerBits |= 1u << c->seenLayer;
+    }
+    b->compound.reset();
+    btCollisionShape* shape = &bullet->empty;
+    Vector3 center(0.0f);
+    btVector3 inertia(0.1f, 0.1f, 0.1f);  // a 1 m ball's, for a body without colliders
+    if (b->parts.size() == 1 && Near(b->parts[0]->partRotation, math::kIdentity)) {
+        // One part facing the body's way: use its shape directly, centred on it.
+        center = b->parts[0]->partPosition;
+        shape = b->parts[0]->shape.get();
+    } else if (!b->parts.empty()) {
+        // Several parts (or a turned one): a compound around their centre of volume. Small
+        // compounds skip Bullet's child tree, which would allocate on every query.
+        center = weighted / totalVolume;
+        b->compound = std::make_unique<btCompoundShape>(b->parts.size() > 16, static_cast<int>(b->parts.size()));
+        for (Collider* c : b->parts)
+            b->compound->addChildShape(bullet::ToBt(c->partPosition - center, c->partRotation), c->shape.get());
+        shape = b->compound.get();
+    }
+    if (shape != &bullet->empty) shape->calculateLocalInertia(1.0f, inertia);
+    b->localInertia = bullet::FromBt(inertia);
+    b->centerOffset = center;
+    b->body->setCollisionShape(shape);
+    const PhysicMaterial* material = b->parts.empty() ? nullptr : &b->parts[0]->surface;
+    b->tag = PhysicsTag{nullptr, b, material, layer, layerBits, false, !b->kinematic};
+    if (material) {
+        b->body->setFriction(material->dynamicFriction);
+        b->body->setRestitution(material->bounciness);
+    }
+    b->ApplySettings();
+    const btTransform pose = bullet::ToBt(position + rotation * center, rotation);
+    b->body->setWorldTransform(pose);
+    b->body->setInterpolationWorldTransform(pose);
+    b->seenChange = t->changeCount();
+    b->seenLayer = layer;
+    b->awakeLastStep = true;
+    AddBodyToWorld(b);
+}
+
+void PhysicsWorld::AddBodyToWorld(Rigidbody* b) {
+    if (b->inWorld || b->registryIndex < 0) return;
+    bullet->world.addRigidBody(b->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b->inWorld = true;
+    b->body->activate(true);
+}
+
+void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
+    if (!b->inWorld) return;
+    bullet->world.removeRigidBody(b->body.get());
+    b->inWorld = false;
+}
+
+void PhysicsWorld::MarkPairsForRecheck(const Collider* c) {
+    pairs.ForEachInvolving(c, [](ContactPair& p) { p.recheck = true; });
+}
+
+void PhysicsWorld::Refilter() {
+    refilterAll = false;
+    for (Collider* c : colliders) {
+        if (!c->object) continue;
+        bullet->world.removeCollisionObject(c->object.get());
+        bullet->world.addCollisionObject(c->object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+    for (Rigidbody* b : bodies) {
+        if (!b->inWorld) continue;
+        RemoveBodyFromWorld(b);
+        AddBodyToWorld(b);
+    }
+}
+
+// --- Each step -------------------------------------------------------------------------------
+
+void PhysicsWorld::OnPhysics(float deltaTime) {
+    const double step = fixedDeltaTime();
+    if (step <= 0.0) return;
+    accumulator += deltaTime;
+    const int maxSteps = static_cast<int>(std::ceil(engine->time.maximumDeltaTime / step)) + 1;
+    int taken = 0;
+    // A small tolerance: 1/60 s frames must take exactly one 1/60 s step each.
+    while (accumulator >= step - 1e-7 && taken < maxSteps) {
+        Step(static_cast<float>(step));
+        accumulator -= step;
+        ++taken;
+    }
+    accumulator = std::max(0.0, std::min(accumulator, step));
+}
+
+void PhysicsWorld::Prepare() {
+    if (refilterAll) Refilter();
+    ProcessPending();
+    PollColliders();
+    PollBodies();
+    ProcessPending();
+}
+
+void PhysicsWorld::SyncTransforms() { Prepare(); }
+
+void PhysicsWorld::Step(float dt) {
+    Prepare();
+    ++steps;
+    bullet->world.stepSimulation(dt, 0, dt);
+    WriteBodyPoses();
+    CollectContacts();
+    DispatchEvents();
+}
+
+void PhysicsWorld::PollColliders() {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        // Parts on the body's own object are looked after with their body.
+        if (c->pending || (!c->object && c->attached && c->ownTransform == c->attached->ownTransform)) continue;
+        if (c->ownObject->layer() != c->seenLayer) {
+            QueueCollider(c);
+            continue;
+        }
+        const std::uint32_t change = c->ownTransform->changeCount();
+        if (change == c->seenChange) continue;
+        c->seenChange = change;
+        if (FindBody(c) != c->attached) {
+            QueueCollider(c);  // moved in the hierarchy, to or from a body
+        } else if (c->object) {
+            MoveStandalone(c);
+        } else if (c->attached) {
+            PartMoved(c);
+        }
+    }
+}
+
+void PhysicsWorld::MoveStandalone(Collider* c) {
+    if (!Near(WorldScale(*c->transform()), c->builtScale)) {
+        QueueCollider(c);
+        return;
+    }
+    btCollisionObject& object = *c->object;
+    const bool isStatic = c->attached == nullptr;
+    if (isStatic) WakeBodiesNear(object);  // at the old place
+    object.setWorldTransform(ShapePose(*c));
+    bullet->world.updateSingleAabb(&object);
+    if (isStatic) WakeBodiesNear(object);  // and at the new one
+}
+
+void PhysicsWorld::PartMoved(Collider* c) {
+    Rigidbody* b = c->attached;
+    Transform* t = c->ownTransform;
+    const Quaternion inverse = glm::inverse(b->ownTransform->rotation());
+    const Vector3 position = inverse * (t->TransformPoint(c->center()) - b->ownTransform->position());
+    const Quaternion rotation = inverse * t->rotation();
+    if (!Near(position, c->partPosition) || !Near(rotation, c->partRotation) || !Near(WorldScale(*t), c->builtScale))
+        QueueBody(b);
+}
+
+void PhysicsWorld::PollBodies() {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody* b = bodies[i];
+        if (b->pending || !b->inWorld) continue;
+        if (b->ownObject->layer() != b->seenLayer) {
+            QueueBody(b);
+            continue;
+        }
+        btRigidBody& body = *b->body;
+        b->preStepVelocity = bullet::FromBt(body.getLinearVelocity());
+        Transform* t = b->ownTransform;
+        const std::uint32_t change = t->changeCount();
+        if (change == b->seenChange) continue;
+        b->seenChange = change;
+        const Quaternion rotation = t->rotation();
+        const btTransform pose = bullet::ToBt(t->position() + rotation * b->centerOffset, rotation);
+        body.setWorldTransform(pose);
+        // A kinematic body keeps its previous pose as the start of this step, so Bullet
+        // derives its velocity from the move; a dynamic one is teleported.
+        if (!b->kinematic) body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+        bullet->world.updateSingleAabb(&body);
+        for (Collider* c : b->parts) {
+            if (c->ownTransform != t) continue;
+            c->seenChange = change;
+            PartMoved(c);  // a new scale means a new shape
+        }
+    }
+}
+
+void PhysicsWorld::WriteBodyPoses() {
+    for (Rigidbody* b : bodies) {
+        if (!b->inWorld || b->kinematic) continue;
+        // Also write the step in which a body fell asleep: it still moved in it.
+        const bool active = b->body->isActive();
+        if (!active && !b->awakeLastStep) continue;
+        b->awakeLastStep = active;
+        const btTransform& pose = b->body->getWorldTransform();
+        const Quaternion rotation = glm::normalize(bullet::FromBt(pose.getRotation()));
+        Transform* t = b->ownTransform;
+        t->SetPositionAndRotation(bullet::FromBt(pose.getOrigin()) - rotation * b->centerOffset, rotation);
+        b->seenChange = t->changeCount();
+        for (Collider* c : b->parts) c->seenChange = c->ownTransform->changeCount();
+    }
+}
+
+void PhysicsWorld::WakeBodiesNear(const btCollisionObject& moved) {
+    btVector3 lo;
+    btVector3 hi;
+    moved.getCollisionShape()->getAabb(moved.getWorldTransform(), lo, hi);
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    lo -= slack;
+    hi += slack;
+    for (Rigidbody* b : bodies) {
+        if (!b->inWorld || b->body->isActive()) continue;
+        const btBroadphaseProxy* proxy = b->body->getBroadphaseHandle();
+        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) b->body->activate(true);
+    }
+}
+
+// --- Contacts ----------------------------------------------------------------------------------
+
+Collider* PhysicsWorld::ColliderOf(const PhysicsTag& tag, int part) {
+    if (tag.collider) return tag.collider;
+    if (!tag.body || tag.body->parts.empty()) return nullptr;
+    const auto& parts = tag.body->parts;
+    return part >= 0 && static_cast<std::size_t>(part) < parts.size() ? parts[static_cast<std::size_t>(part)] : parts[0];
+}
+
+bool PhysicsWorld::ObjectActive(const Collider* c) {
+    if (c->object) return c->object->isActive();
+    const Rigidbody* b = c->attached;
+    return b && b->inWorld && b->body->isActive();
+}
+
+void PhysicsWorld::CollectContacts() {
+    ++stamp;
+    btCollisionDispatcher& dispatcher = bullet->dispatcher;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* oa = m->getBody0();
+        const btCollisionObject* ob = m->getBody1();
+        // Bullet skipped this pair: nothing about it changed.
+        if (!oa->isActive() && !ob->isActive()) continue;
+        const PhysicsTag* ta = TagOf(oa);
+        const PhysicsTag* tb = TagOf(ob);
+        if (!ta || !tb || m->getNumContacts() == 0) continue;
+        const bool trigger = ta->isTrigger || tb->isTrigger;
+        const float limit = trigger ? 0.0f : kContactOffset;
+        int touching = -1;
+        for (int p = 0; p < m->getNumContacts() && touching < 0; ++p)
+            if (m->getContactPoint(p).getDistance() <= limit) touching = p;
+        if (touching < 0) continue;
+        const btManifoldPoint& point = m->getContactPoint(touching);
+        Collider* ca = ColliderOf(*ta, point.m_index0);
+        Collider* cb = ColliderOf(*tb, point.m_index1);
+        if (!ca || !cb || !pairs.Touch(ca, ca->serial, cb, cb->serial, trigger, stamp)) continue;
+        if (trigger)
+            QueueTriggerEvent(EventKind::TriggerEnter, ca, cb);
+        else
+            QueueCollisionEvent(ca, cb, *m);
+    }
+    // Pairs not seen this step have ended, unless both sides slept through it.
+    pairs.Sweep(
+        [this](const ContactPair& p) {
+            if (p.stamp == stamp) return true;
+            return !p.recheck && !ObjectActive(p.a) && !ObjectActive(p.b);
+        },
+        [this](const ContactPair& p) {
+            if (p.trigger) QueueTriggerEvent(EventKind::TriggerExit, p.a, p.b);
+        });
+}
+
+void PhysicsWorld::QueueTriggerEvent(EventKind kind, Collider* a, Collider* b) {
+    ContactEvent& e = events.emplace_back();
+    e.kind = kind;
+    e.a = a;
+    e.b = b;
+    e.bodyA = a->attached;
+    e.bodyB = b->attached;
+}
+
+void PhysicsWorld::QueueCollisionEvent(Collider* a, Collider* b, const btPersistentManifold& manifold) {
+    const btPersistentManifold* m = &manifold;
+    ContactEvent& e = events.emplace_back();
+    e.kind = EventKind::CollisionEnter;
+    e.a = a;
+    e.b = b;
+    e.bodyA = a->attached;
+    e.bodyB = b->attached;
+    const Vector3 va = a->attached ? a->attached->preStepVelocity : Vector3(0.0f);
+    const Vector3 vb = b->attached ? b->attached->preStepVelocity : Vector3(0.0f);
+    e.relativeVelocity = vb - va;
+    e.contactCount = std::min(m->getNumContacts(), Collision::kMaxContacts);
+    btVector3 impulse(0, 0, 0);
+    for (int i = 0; i < m->getNumContacts(); ++i) {
+        const btManifoldPoint& p = m->getContactPoint(i);
+        impulse += p.m_normalWorldOnB * p.getAppliedImpulse();
+        if (i >= e.contactCount) continue;
+        e.points[i] = bullet::FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        e.separations[i] = p.getDistance();
+    }
+    e.normalOnB = bullet::FromBt(m->getContactPoint(0).m_normalWorldOnB);
+    e.impulse = bullet::FromBt(impulse);
+}
+
+void PhysicsWorld::QueuePairEnds(const Collider* c) {
+    pairs.Sweep([c](const ContactPair& p) { return p.a != c && p.b != c; },
+                [this](const ContactPair& p) {
+                    if (p.trigger) QueueTriggerEvent(EventKind::TriggerExit, p.a, p.b);
+                });
+}
+
+namespace {
+// Calls fn on every enabled component of the collider's object and of its body's object.
+template <class Fn>
+void ForEachRecipient(Collider& self, Rigidbody* body, Fn&& fn) {
+    GameObject* own = self.gameObject();
+    GameObject* objects[2] = {own, body && body->gameObject() != own ? body->gameObject() : nullptr};
+    for (GameObject* go : objects) {
+        if (!go) continue;
+        const auto& list = go->Components();
+        // By index: a handler may add components.
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* component = list[i].get();
+            if (component->isActiveAndEnabled() && !component->IsDestroyPending()) fn(*component);
+        }
+    }
+}
+}  // namespace
+
+void PhysicsWorld::DeliverCollision(const ContactEvent& e, bool sideA) {
+    Collider* self = sideA ? e.a.Get() : e.b.Get();
+    Collider* other = sideA ? e.b.Get() : e.a.Get();
+    Rigidbody* selfBody = sideA ? e.bodyA.Get() : e.bodyB.Get();
+    Collision collision;
+    collision.collider = other;
+    collision.rigidbody = sideA ? e.bodyB.Get() : e.bodyA.Get();
+    collision.gameObject = other->gameObject();
+    collision.transform = other->transform();
+    const float sign = sideA ? 1.0f : -1.0f;
+    collision.relativeVelocity = sign * e.relativeVelocity;
+    collision.impulse = sign * e.impulse;
+    collision.contactCount = e.contactCount;
+    for (int i = 0; i < e.contactCount; ++i)
+        collision.contacts[i] = ContactPoint{e.points[i], sign * e.normalOnB, e.separations[i], self, other};
+    ForEachRecipient(*self, selfBody, [&](Component& c) { c.OnCollisionEnter(collision); });
+}
+
+void PhysicsWorld::DispatchEvents() {
+    if (dispatching) return;  // the running delivery takes the new events too
+    dispatching = true;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ContactEvent e = events[i];  // a copy: handlers may queue more and move the list
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        switch (e.kind) {
+            case EventKind::TriggerEnter:
+                ForEachRecipient(*a, e.bodyA.Get(), [&](Component& c) { c.OnTriggerEnter(*b); });
+                ForEachRecipient(*b, e.bodyB.Get(), [&](Component& c) { c.OnTriggerEnter(*a); });
+                break;
+            case EventKind::TriggerExit:
+                ForEachRecipient(*a, e.bodyA.Get(), [&](Component& c) { c.OnTriggerExit(*b); });
+                ForEachRecipient(*b, e.bodyB.Get(), [&](Component& c) { c.OnTriggerExit(*a); });
+                break;
+            case EventKind::CollisionEnter:
+                DeliverCollision(e, true);
+                DeliverCollision(e, false);
+                break;
+        }
+    }
+    events.clear();
+    dispatching = false;
+}
+
+// --- Queries and settings ----------------------------------------------------------------------
+
+int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* buffer,
+                          int capacity, int layerMask, bool includeTriggers) {
+    const float length = glm::length(direction);
+    maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
+    if (capacity <= 0 || !buffer || length < 1e-8f || !(maxDistance > 0.0f)) return 0;
+    ProcessPending();
+    const Vector3 dir = direction / length;
+    const btVector3 from = bullet::ToBt(origin);
+    const btVector3 to = bullet::ToBt(origin + dir * maxDistance);
+    auto& hits = bullet->rayHits;
+    hits.clear();
+    RayCollector collector;
+    collector.hits = &hits;
+    collector.mask = static_cast<std::uint32_t>(layerMask);
+    collector.triggers = includeTriggers;
+    // Bullet's default ray test against convex shapes misses boxes along long rays.
+    collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    bullet->world.rayTest(from, to, collector);
+    std::sort(hits.begin(), hits.end(), [](const RayRecord& x, const RayRecord& y) {
+        return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial < y.collider->serial;
+    });
+    const int n = std::min(capacity, static_cast<int>(hits.size()));
+    for (int i = 0; i < n; ++i) {
+        const RayRecord& r = hits[static_cast<std::size_t>(i)];
+        RaycastHit& hit = buffer[i];
+        hit.distance = r.fraction * maxDistance;
+        hit.point = origin + dir * hit.distance;
+        hit.normal = bullet::FromBt(r.normal);
+        hit.collider = r.collider;
+        hit.rigidbody = r.collider->attachedRigidbody();
+    }
+    return n;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (ignore) {
+        layerMasks[layerA] &= ~bitB;
+        layerMasks[layerB] &= ~bitA;
+    } else {
+        layerMasks[layerA] |= bitB;
+        layerMasks[layerB] |= bitA;
+    }
+    refilterAll = true;  // pairs already found must be filtered again
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return ((layerMasks[layerA] >> layerB) & 1u) == 0;
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    worldGravity = value;
+    bullet->world.setGravity(bullet::ToBt(value));
+    for (Rigidbody* b : bodies) {
+        b->ApplySettings();
+        if (b->inWorld) b->body->activate(true);
+    }
+}
+
+}  // namespace platform
