@@ -1,19 +1,134 @@
-// Sunny Rooms: entry point. For now the frame loop runs headless.
+// Sunny Rooms: entry point. Reads the command line, opens the window (or an offscreen GL
+// context with --headless), builds the scene and runs the frame loop.
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
+#include "FrameLoop.h"
+#include "SdlWindow.h"
+#include "content/PlayScene.h"
+#include "content/sound/ExportSounds.h"
+#include "core/GameManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/camera/Screen.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/AsyncOperation.h"
 #include "platform/core/Log.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UiModule.h"
+
+namespace {
+
+constexpr int kSamples = 4;  // multisampling for smooth edges
+
+std::filesystem::path DataFolder(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) return cl.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sunnyrooms";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/sunnyrooms";
+    return std::filesystem::current_path() / "sunnyrooms-data";
+}
+
+// Puts the GL back end in the renderer, or leaves the null one with a single log line.
+platform::GlRenderBackend* UseGl(platform::Renderer& renderer, const std::string& failure) {
+    if (failure.empty()) {
+        if (auto gl = platform::GlRenderBackend::Create(kSamples)) {
+            platform::GlRenderBackend* raw = gl.get();
+            renderer.SetBackend(std::move(gl));
+            return raw;
+        }
+    }
+    platform::Log::Warning("No OpenGL (" + (failure.empty() ? std::string("the renderer could not start") : failure) +
+                           "): running with the null renderer, nothing is drawn");
+    return nullptr;
+}
+
+// Loads the play scene; once it is in, the title shows (the loading screen's job, once the
+// game has one).
+void StartGame(platform::Engine& engine) {
+    content::RegisterPlayScene(engine);
+    platform::AsyncOperation* load = engine.scenes().LoadSceneAsync(content::kPlaySceneName);
+    if (!load) {
+        platform::Log::Error("The play scene could not be loaded");
+        return;
+    }
+    load->completed.Add(platform::Delegate<platform::AsyncOperation&>::Function(+[](platform::AsyncOperation&) {
+        if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::GameTitle);
+    }));
+}
+
+int Run(const CommandLine& cl) {
+    if (!cl.exportSounds.empty()) return content::ExportSounds(cl.exportSounds) ? 0 : 1;
+    platform::Engine engine;
+    engine.random.InitState(cl.seed);
+    platform::Random::Shared().InitState(cl.seed);
+    platform::PlayerPrefs::Open(DataFolder(cl));
+    platform::Screen::SetResolution(cl.width, cl.height);
+    platform::Renderer& renderer = platform::Renderer::Of(engine);
+    renderer.AddOverlay(&platform::UiModule::Of(engine).drawList());
+    platform::EventSystem::Of(engine);
+    platform::AudioSystem& audio = platform::AudioSystem::Of(engine);
+    if (cl.headless)
+        audio.UseNullBackend();
+    else
+        audio.UseDeviceBackend();
+
+    std::unique_ptr<platform::ScriptRunner> script;
+    if (!cl.script.empty()) {
+        script = std::make_unique<platform::ScriptRunner>();
+        script->screenshot = [&renderer](const std::filesystem::path& file) { return renderer.SaveScreenshot(file.string()); };
+        if (!script->LoadFile(cl.script)) return 1;
+    }
+    StartGame(engine);
+    FrameLoop loop(engine, renderer, script.get());
+
+    std::string whyNot;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<platform::HeadlessGlContext> offscreen;
+    if (!cl.headless) {
+        window = SdlWindow::Open("Sunny Rooms", cl.width, cl.height, &whyNot);
+        if (!window) platform::Log::Warning("No window (" + whyNot + "): running headless");
+    }
+    if (window) {
+        if (platform::GlRenderBackend* gl = UseGl(renderer, {})) loop.RunWindow(*window, *gl, cl.frames);
+    } else {
+        whyNot.clear();
+        offscreen = platform::HeadlessGlContext::Create(&whyNot);
+        UseGl(renderer, offscreen ? std::string() : whyNot);
+        loop.RunHeadless(cl.frames);
+    }
+    int status = 0;
+    if (!cl.screenshot.empty() && !renderer.SaveScreenshot(cl.screenshot)) status = 1;
+    if (script && !script->succeeded()) {
+        platform::Log::Error(script->finished() ? "The script failed" : "The script did not finish");
+        status = 1;
+    }
+    renderer.RemoveOverlay(&platform::UiModule::Of(engine).drawList());
+    // The GL back end goes before its context.
+    renderer.SetBackend(nullptr);
+    platform::PlayerPrefs::Close();
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+    const CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (cl.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
     }
-    platform::Engine engine;
-    engine.scenes().CreateScene("House");
-    for (int f = 0; f < frames; ++f) engine.Frame(1.0f / 60.0f);
-    platform::Log::Info("Ran " + std::to_string(frames) + " frames.");
-    return 0;
+    if (!cl.error.empty()) {
+        std::cerr << cl.error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    return Run(cl);
 }

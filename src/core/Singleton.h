@@ -19,7 +19,8 @@ public:
         if (T* cached = m_instance.Get()) return cached;
         T* found = platform::Engine::HasCurrent() ? platform::Engine::Current().FindObjectOfType<T>() : nullptr;
         m_instance.Reset(found);
-        if (!found) {
+        // On the engine's way out managers go one by one; asking for one that is gone is normal.
+        if (!found && !(platform::Engine::HasCurrent() && platform::Engine::Current().isTearingDown())) {
             platform::Log::Error("An instance of " + TypeNameOf<T>() +
                                  " is needed in the scene, but there is none.");
         }

@@ -10,7 +10,12 @@
 void UseGravityOnCollision::Start() {
     interactable = GetComponent<Interactable>();
     if (!interactable) return;
-    if (interactable->Rigidbody) interactable->Rigidbody->SetUseGravity(false);
+    if (interactable->Rigidbody) {
+        // The frame's physics step runs before Start, so the body has already fallen for one
+        // step; drop that speed too, or it would keep sinking with gravity off.
+        interactable->Rigidbody->SetUseGravity(false);
+        interactable->Rigidbody->SetVelocity(platform::Vector3(0.0f));
+    }
     SetSolidColliders(false);
 }
 

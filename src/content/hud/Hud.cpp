@@ -30,6 +30,7 @@ const Color kLeafGreen{0.35f, 0.78f, 0.32f, 1.0f};
 const Color kSkyBlue{0.0f, 0.62f, 0.92f, 1.0f};
 const Color kCoral{0.98f, 0.45f, 0.38f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kTitleOrange{0.96f, 0.42f, 0.08f, 1.0f};
 
 RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
                         Vector2 position = {0.0f, 0.0f}) {
@@ -66,10 +67,10 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& wo
 // A round button with an icon on it; `onTap` runs on each click.
 template <class F>
 Button* MakeRoundButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size,
-                        Color color, SpriteShape icon, F&& onTap) {
+                        Color color, SpriteShape icon, F&& onTap, Color iconColor = kWhite) {
     Image* face = MakeImage(name, parent, anchor, {size, size}, position, Sprite::Get(SpriteShape::Circle, 128), color);
     Image* symbol = MakeImage(name + "Icon", face->transform(), {0.5f, 0.5f}, {size * 0.55f, size * 0.55f}, {0, 0},
-                              Sprite::Get(icon, 128), kWhite);
+                              Sprite::Get(icon, 128), iconColor);
     symbol->raycastTarget = false;
     auto* button = face->gameObject()->AddComponent<Button>();
     button->onClick.AddListener(UiEvent<>::Handler::Lambda(button, 1, std::forward<F>(onTap)));
@@ -95,17 +96,21 @@ void BuildTitle(Transform* root, HudLayout& out) {
     smoke1->raycastTarget = smoke2->raycastTarget = false;
 
     RectTransform* upper = MakeRect("UpperTitle", group->transform(), {0.5f, 0.5f}, {900, 120});
-    MakeText("UpperTitleText", upper->transform(), "Sunny Rooms", 96, kSunYellow, {900, 120});
+    MakeText("UpperTitleText", upper->transform(), "Sunny Rooms", 96, kTitleOrange, {900, 120});
     RectTransform* lower = MakeRect("LowerTitle", group->transform(), {0.5f, 0.5f}, {520, 90});
     Image* ribbon = MakeImage("LowerTitleRibbon", lower->transform(), {0.5f, 0.5f}, {520, 90}, {0, 0},
-                              Sprite::RoundedRect(24), kSkyBlue);
+                              Sprite::RoundedRect(24), kWhite);
     ribbon->raycastTarget = false;
-    MakeText("LowerTitleText", lower->transform(), "a house to play in", 44, kWhite, {520, 90});
+    MakeText("LowerTitleText", lower->transform(), "a house to play in", 44, kSkyBlue, {520, 90});
 
-    Button* play = MakeRoundButton("PlayButton", group->transform(), {0.5f, 0.5f}, {0, -240}, 170, kLeafGreen,
-                                   SpriteShape::Play, [] {
-                                       if (GameUIManager* hud = GameUIManager::instance()) hud->OnTapOnPlayButton();
-                                   });
+    // The title fades its Play button and smoke in with the ribbon's tint (white), so their
+    // colours live in their icons.
+    Button* play = MakeRoundButton(
+        "PlayButton", group->transform(), {0.5f, 0.5f}, {0, -240}, 170, kWhite, SpriteShape::Play,
+        [] {
+            if (GameUIManager* hud = GameUIManager::instance()) hud->OnTapOnPlayButton();
+        },
+        kLeafGreen);
 
     title->Smoke1Transform = smoke1->GetComponent<RectTransform>();
     title->Smoke2Transform = smoke2->GetComponent<RectTransform>();

@@ -87,6 +87,8 @@ public:
     void FlushDestroyed();
 
     std::size_t objectCount() const { return liveObjects; }
+    // True while the engine destroys everything it holds, on its way out.
+    bool isTearingDown() const { return tearingDown; }
 
 private:
     friend class GameObject;

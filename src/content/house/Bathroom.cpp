@@ -1,0 +1,166 @@
+// The bathroom with its laundry corner: a shower, the washing machine with its round door and
+// a laundry basket, a washbasin under a mirror, a toilet and a towel rail.
+#include "content/house/Draggables.h"
+#include "content/house/Furniture.h"
+#include "content/house/Openables.h"
+#include "content/house/Rooms.h"
+#include "core/Door.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ProceduralTexture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace content {
+
+namespace {
+
+using platform::ProceduralMesh;
+using platform::ProceduralTexture;
+
+const Opening kWindow{2.6f, 3.8f, 1.8f, 2.8f};
+const Vector3 kShower{-3.85f, 0.0f, 3.1f};
+const Vector3 kWashingMachine{-1.75f, 0.6f, 2.28f};  // the machine's centre
+const Vector3 kWashingMachineSize{1.0f, 1.2f, 0.9f};
+const Vector3 kLaundryBasket{-0.45f, 0.0f, 2.4f};
+constexpr float kBasketHeight = 0.6f;
+const Vector3 kWashbasin{1.0f, 0.0f, 3.65f};
+constexpr float kBasinTop = 0.9f;
+const Vector3 kToilet{3.2f, 0.0f, 3.45f};
+const Vector3 kTowelRail{-0.45f, 1.6f, 3.95f};
+const Vector3 kBathShelf{1.0f, 1.3f, 3.86f};
+const Vector3 kLamp{0.0f, room::kCeiling, 1.4f};
+// Things to carry.
+const Vector3 kShirt{-0.45f, kBasketHeight, 2.4f};
+const Vector3 kDetergent{-1.95f, kWashingMachineSize.y, 2.25f};
+const Vector3 kRubberDuck{0.6f, kBasinTop, 3.45f};
+const Vector3 kSoap{1.45f, kBasinTop, 3.45f};
+const Vector3 kToiletPaper{2.45f, 0.0f, 3.2f};
+const Vector3 kTowel{0.5f, 0.0f, 0.5f};
+
+const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
+const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
+
+platform::GameObject* MakeShower(RoomParts& room, const Vector3& position) {
+    const Vector2 tray{1.4f, 1.6f};
+    platform::GameObject* shower = Group(room.view, "Shower", position);
+    platform::Transform* t = shower->transform();
+    Block(t, "Tray", Vector3(tray.x, 0.12f, tray.y), Paint(kPorcelain), Vector3(0.0f, 0.06f, 0.0f), 0.04f);
+    Block(t, "Tiles", Vector3(tray.x, 2.4f, 0.04f),
+          Pattern(ProceduralTexture::Checks(Color(0.6f, 0.85f, 0.95f, 1.0f), Color(0.8f, 0.95f, 1.0f, 1.0f), 4), Vector2(2.0f, 3.0f)),
+          Vector3(0.0f, 1.2f, tray.y * 0.5f - 0.02f), 0.0f);
+    Shape(t, "GlassFront", ProceduralMesh::Quad(tray.x * 0.6f, 2.0f), Glass(Color(0.75f, 0.92f, 1.0f, 0.3f)),
+          Vector3(tray.x * 0.2f, 1.1f, -tray.y * 0.5f));
+    Shape(t, "Pipe", ProceduralMesh::Cylinder(0.025f, 1.3f, 10), Paint(kChrome), Vector3(0.0f, 1.45f, tray.y * 0.5f - 0.08f));
+    Shape(t, "Head", ProceduralMesh::Cone(0.16f, 0.12f, 20), Paint(kChrome), Vector3(0.0f, 2.1f, tray.y * 0.5f - 0.3f), Vector3(180.0f, 0.0f, 0.0f));
+    Shape(t, "Arm", ProceduralMesh::Cylinder(0.02f, 0.25f, 8), Paint(kChrome), Vector3(0.0f, 2.12f, tray.y * 0.5f - 0.18f), Vector3(90.0f, 0.0f, 0.0f));
+    Solid(room.solids, "ShowerSolid", position + Vector3(0.0f, 0.06f, 0.0f), Vector3(tray.x, 0.12f, tray.y));
+    return shower;
+}
+
+platform::GameObject* MakeWashingMachine(RoomParts& room, const Vector3& centre) {
+    const Vector3 size = kWashingMachineSize;
+    platform::GameObject* machine = Group(room.view, "WashingMachine", centre);
+    platform::Transform* t = machine->transform();
+    Block(t, "Body", size, Paint(kPorcelain), Vector3(0.0f), 0.08f);
+    Block(t, "Panel", Vector3(size.x - 0.1f, 0.16f, 0.04f), Paint(Color(0.7f, 0.85f, 1.0f, 1.0f)),
+          Vector3(0.0f, size.y * 0.5f - 0.14f, -size.z * 0.5f - 0.01f), 0.02f);
+    Shape(t, "Knob", ProceduralMesh::Cylinder(0.05f, 0.05f, 16), Paint(Color(1.0f, 0.6f, 0.4f, 1.0f)),
+          Vector3(0.3f, size.y * 0.5f - 0.14f, -size.z * 0.5f - 0.04f), Vector3(90.0f, 0.0f, 0.0f));
+    Shape(t, "Drum", ProceduralMesh::Cylinder(0.3f, 0.04f, 28), Paint(Color(0.55f, 0.6f, 0.7f, 1.0f)),
+          Vector3(0.0f, -0.1f, -size.z * 0.5f + 0.005f), Vector3(90.0f, 0.0f, 0.0f));
+    const Vector3 leaf{0.66f, 0.66f, 0.06f};
+    Door* door = MakeSwingDoor(room, t, {"WashingMachineDoor", Vector3(0.0f, -0.1f, -size.z * 0.5f - leaf.z * 0.5f), leaf, Hinge::Left,
+                                         Paint(Color(0.0f)), kChrome});
+    // The leaf is a round porthole: a chrome ring around blue glass instead of a square panel.
+    platform::Transform* panel = door->DoorTransform->GetChild(0);
+    panel->gameObject()->GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+    Shape(panel, "WashingMachineDoorRing", ProceduralMesh::Torus(0.29f, 0.045f, 28, 10), Paint(kChrome), Vector3(0.0f),
+          Vector3(90.0f, 0.0f, 0.0f));
+    Shape(panel, "WashingMachineDoorGlass", ProceduralMesh::Cylinder(0.27f, 0.03f, 28), Paint(Color(0.6f, 0.85f, 1.0f, 1.0f)),
+          Vector3(0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    Solid(room.solids, "WashingMachineSolid", centre, size);
+    return machine;
+}
+
+platform::GameObject* MakeLaundryBasket(RoomParts& room, const Vector3& position) {
+    platform::GameObject* basket = Group(room.view, "LaundryBasket", position);
+    platform::Transform* t = basket->transform();
+    Shape(t, "Weave", ProceduralMesh::Cylinder(0.32f, kBasketHeight, 24),
+          Pattern(ProceduralTexture::Checks(Color(0.95f, 0.8f, 0.55f, 1.0f), Color(0.85f, 0.68f, 0.45f, 1.0f), 6)),
+          Vector3(0.0f, kBasketHeight * 0.5f, 0.0f));
+    Shape(t, "Rim", ProceduralMesh::Torus(0.32f, 0.03f, 24, 8), Paint(Color(0.8f, 0.6f, 0.4f, 1.0f)), Vector3(0.0f, kBasketHeight, 0.0f));
+    Solid(room.solids, "LaundryBasketSolid", position + Vector3(0.0f, kBasketHeight * 0.5f, 0.0f), Vector3(0.6f, kBasketHeight, 0.6f));
+    return basket;
+}
+
+platform::GameObject* MakeWashbasin(RoomParts& room, const Vector3& position) {
+    platform::GameObject* basin = Group(room.view, "Washbasin", position);
+    platform::Transform* t = basin->transform();
+    Block(t, "Cabinet", Vector3(1.2f, kBasinTop - 0.08f, 0.6f), Paint(Color(0.6f, 0.82f, 0.95f, 1.0f)),
+          Vector3(0.0f, (kBasinTop - 0.08f) * 0.5f, 0.0f), 0.04f);
+    Block(t, "Top", Vector3(1.25f, 0.08f, 0.62f), Paint(kPorcelain), Vector3(0.0f, kBasinTop - 0.04f, 0.0f), 0.03f);
+    Block(t, "Bowl", Vector3(0.5f, 0.03f, 0.36f), Paint(Color(0.85f, 0.92f, 0.98f, 1.0f)), Vector3(0.0f, kBasinTop + 0.002f, 0.0f), 0.1f);
+    Shape(t, "Tap", ProceduralMesh::Capsule(0.025f, 0.25f, 10, 4), Paint(kChrome), Vector3(0.0f, kBasinTop + 0.1f, 0.24f));
+    Block(t, "Mirror", Vector3(0.9f, 0.7f, 0.03f), Glow(Color(0.82f, 0.93f, 1.0f, 1.0f)), Vector3(0.0f, 1.85f, 0.32f), 0.1f);
+    Block(t, "MirrorFrame", Vector3(1.0f, 0.8f, 0.02f), Paint(Color(1.0f, 0.8f, 0.5f, 1.0f)), Vector3(0.0f, 1.85f, 0.34f), 0.12f);
+    Solid(room.solids, "WashbasinSolid", position + Vector3(0.0f, kBasinTop * 0.5f, 0.0f), Vector3(1.25f, kBasinTop, 0.62f));
+    return basin;
+}
+
+platform::GameObject* MakeToilet(RoomParts& room, const Vector3& position) {
+    platform::GameObject* toilet = Group(room.view, "Toilet", position);
+    platform::Transform* t = toilet->transform();
+    const MaterialPtr white = Paint(kPorcelain);
+    Shape(t, "Foot", ProceduralMesh::Cylinder(0.17f, 0.3f), white, Vector3(0.0f, 0.15f, -0.05f));
+    Shape(t, "Bowl", ProceduralMesh::Cylinder(0.25f, 0.16f), white, Vector3(0.0f, 0.36f, -0.12f));
+    Shape(t, "Seat", ProceduralMesh::Torus(0.2f, 0.05f, 24, 8), Paint(Color(0.7f, 0.88f, 1.0f, 1.0f)), Vector3(0.0f, 0.46f, -0.12f));
+    Block(t, "Cistern", Vector3(0.5f, 0.45f, 0.22f), white, Vector3(0.0f, 0.72f, 0.2f), 0.06f);
+    Shape(t, "Flush", ProceduralMesh::Cylinder(0.05f, 0.03f, 12), Paint(kChrome), Vector3(0.0f, 0.96f, 0.2f));
+    Solid(room.solids, "ToiletSolid", position + Vector3(0.0f, 0.25f, -0.05f), Vector3(0.5f, 0.5f, 0.6f));
+    return toilet;
+}
+
+platform::GameObject* MakeTowelRail(RoomParts& room, const Vector3& position) {
+    platform::GameObject* rail = Group(room.view, "TowelRail", position);
+    platform::Transform* t = rail->transform();
+    Shape(t, "Bar", ProceduralMesh::Cylinder(0.02f, 0.8f, 8), Paint(kChrome), Vector3(0.0f), Vector3(0.0f, 0.0f, 90.0f));
+    Block(t, "HangingTowel", Vector3(0.6f, 0.7f, 0.04f),
+          Pattern(ProceduralTexture::Stripes(Color(1.0f, 0.7f, 0.6f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 3, false)),
+          Vector3(0.0f, -0.33f, -0.03f), 0.02f);
+    return rail;
+}
+
+ShellLook BathroomShell() {
+    ShellLook look;
+    look.wall.wallpaper = ProceduralTexture::Checks(Color(0.8f, 0.95f, 0.95f, 1.0f), Color(0.92f, 1.0f, 1.0f, 1.0f), 4);
+    look.wall.tile = Vector2(0.8f, 0.8f);
+    look.floor = Pattern(ProceduralTexture::Checks(Color(0.65f, 0.85f, 0.95f, 1.0f), Color(0.95f, 0.98f, 1.0f, 1.0f), 2), Vector2(12.0f, 9.0f));
+    look.windows = {kWindow};
+    look.skirting = Color(0.6f, 0.82f, 0.95f, 1.0f);
+    return look;
+}
+
+}  // namespace
+
+void BuildBathroom(RoomParts& room) {
+    MakeRoomShell(room, BathroomShell());
+    MakeShower(room, kShower);
+    MakeWashingMachine(room, kWashingMachine);
+    MakeLaundryBasket(room, kLaundryBasket);
+    MakeWashbasin(room, kWashbasin);
+    MakeToilet(room, kToilet);
+    MakeTowelRail(room, kTowelRail);
+    MakeWallShelf(room, "BathShelf", kBathShelf, 0.8f, Color(1.0f, 0.85f, 0.6f, 1.0f));
+    MakeCeilingLamp(room, "BathroomLamp", kLamp, Color(0.7f, 0.95f, 0.95f, 1.0f));
+    MakeRug(room, "BathMat", Vector3(0.5f, 0.0f, 0.5f), Vector2(1.6f, 1.0f),
+            Pattern(ProceduralTexture::Dots(Color(0.6f, 0.85f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 4, 0.25f)));
+
+    MakeShirt(room, kShirt);
+    MakeDetergent(room, kDetergent);
+    MakeRubberDuck(room, kRubberDuck);
+    MakeSoap(room, kSoap);
+    MakeToiletPaper(room, kToiletPaper);
+    MakeTowel(room, kTowel);
+}
+
+}  // namespace content

@@ -1,0 +1,107 @@
+#include "content/house/House.h"
+
+#include <string>
+
+#include "content/house/Outside.h"
+#include "content/house/Rooms.h"
+#include "content/house/Toolkit.h"
+#include "core/CameraController2D.h"
+#include "core/RoomController.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/PointerRaycaster.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace content {
+
+namespace {
+
+// Camera poses for room 1, local to the rig (the room change slides local X by 9.5 a room).
+// A phone (16:9) sees one room edge to edge; a 4:3 tablet stands farther back for the same width.
+const Vector3 kPhonePosition{9.5f, 2.4f, -8.0f};
+const Vector3 kPhoneRotation{6.0f, 0.0f, 0.0f};
+const Vector3 kTabletPosition{9.5f, 2.6f, -10.6f};
+const Vector3 kTabletRotation{6.0f, 0.0f, 0.0f};
+constexpr float kFieldOfView = 32.0f;
+constexpr float kFarClip = 200.0f;
+const Color kSky{0.62f, 0.84f, 1.0f, 1.0f};
+
+const Color kAmbient{0.58f, 0.56f, 0.58f, 1.0f};
+const Vector3 kSunAngles{48.0f, -25.0f, 0.0f};
+const Color kSunColor{1.0f, 0.95f, 0.85f, 1.0f};
+constexpr float kSunIntensity = 0.5f;
+
+using RoomBuilder = void (*)(RoomParts&);
+
+platform::Camera* MakeCamera(platform::Scene& scene) {
+    platform::GameObject* rig = platform::GameObject::Create("CameraRig", scene);
+    platform::GameObject* eye = platform::GameObject::Create("MainCamera", rig->transform());
+    eye->tag = platform::Camera::kMainCameraTag;
+    eye->transform()->SetLocalPosition(kPhonePosition);
+    eye->transform()->SetLocalEulerAngles(kPhoneRotation);
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = kFieldOfView;
+    camera->farClipPlane = kFarClip;
+    camera->backgroundColor = kSky;
+    eye->AddComponent<platform::PointerRaycaster>();
+    eye->AddComponent<platform::CameraBlur>()->SetEnabled(false);
+    auto* fit = eye->AddComponent<CameraController2D>();
+    fit->CameraPosition_Phone = kPhonePosition;
+    fit->CameraRotation_Phone = kPhoneRotation;
+    fit->CameraPosition_Tablet = kTabletPosition;
+    fit->CameraRotation_Tablet = kTabletRotation;
+    return camera;
+}
+
+void MakeLighting(platform::Scene& scene) {
+    platform::RenderSettings::Of(platform::Engine::Current()).ambientLight = kAmbient;
+    platform::GameObject* sun = platform::GameObject::Create("Sun", scene);
+    sun->transform()->SetLocalEulerAngles(kSunAngles);
+    auto* light = sun->AddComponent<platform::Light>();
+    light->type = platform::LightType::Directional;
+    light->color = kSunColor;
+    light->intensity = kSunIntensity;
+}
+
+RoomController* MakeRoom(platform::Scene& scene, int number, HouseLayout& layout, RoomBuilder build) {
+    platform::GameObject* root = platform::GameObject::Create("Room" + std::to_string(number), scene);
+    root->transform()->SetLocalPosition(Vector3(static_cast<float>(number) * room::kSpacing, 0.0f, 0.0f));
+    RoomParts parts;
+    parts.number = number;
+    parts.root = root->transform();
+    parts.view = Group(parts.root, "View", Vector3(0.0f))->transform();
+    parts.solids = Group(parts.root, "Solids", Vector3(0.0f))->transform();
+    parts.interactables = Group(parts.root, "Interactables", Vector3(0.0f))->transform();
+    parts.layout = &layout;
+    build(parts);
+
+    auto* controller = root->AddComponent<RoomController>();
+    controller->RoomView = parts.view;
+    controller->InteractablesGroup = parts.interactables;
+    controller->RoomNumber = number;
+    return controller;
+}
+
+void BuildBackyardRoom(RoomParts& room) { room.layout->frontGate = BuildBackyard(room); }
+
+}  // namespace
+
+HouseLayout BuildHouse(platform::Scene& scene) {
+    HouseLayout layout;
+    layout.camera = MakeCamera(scene);
+    MakeLighting(scene);
+    const RoomBuilder builders[] = {BuildKitchen,          BuildLivingRoom, BuildPlayRoom,    BuildParentsBedroom,
+                                    BuildChildrensBedroom, BuildBathroom,   BuildBackyardRoom};
+    int number = 0;
+    for (RoomBuilder build : builders) layout.rooms.push_back(MakeRoom(scene, number++, layout, build));
+    layout.environment = BuildOutside(scene);
+    return layout;
+}
+
+}  // namespace content

@@ -1,0 +1,296 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HouseFixture.h"
+#include "core/Door.h"
+#include "core/FrontDoor_OpenClose.h"
+#include "core/EnvironmentController.h"
+#include "interaction/BetweenInteractablesTrigger.h"
+#include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/camera/Screen.h"
+#include "platform/input/TouchArea.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+using namespace house_testing;
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+// Where things may rest so a finger lifts them straight into the carry box: from the box's near
+// end (9.7 - 4 in front of the play camera at z = -8) to the front of the back shelves, and no
+// higher than the box's top.
+constexpr float kCarryNear = -2.3f;
+constexpr float kCarryFar = 3.5f;
+constexpr float kCarryTop = 3.5f;
+constexpr float kHalfRoom = 4.75f;
+
+int RoomOf(const platform::Component* c) {
+    const auto* room = c->gameObject()->GetComponentInParent<RoomController>(true);
+    return room ? room->RoomNumber : -1;
+}
+
+float RoomCentre(int n) { return static_cast<float>(n) * kRoomSpacing; }
+
+// The touch area nearest along the ray through a screen point, as the pointer raycaster sees it.
+const platform::TouchArea* AreaUnder(const platform::Camera& camera, Vector2 screen) {
+    const platform::Ray ray = camera.ScreenPointToRay(screen);
+    const platform::TouchArea* nearest = nullptr;
+    float best = camera.farClipPlane;
+    for (const platform::TouchArea* area : platform::TouchArea::All()) {
+        platform::TouchHit hit;
+        if (area->Raycast(ray, best, hit)) {
+            best = hit.distance;
+            nearest = area;
+        }
+    }
+    return nearest;
+}
+
+bool OnScreen(Vector2 p) {
+    return p.x > 0.0f && p.y > 0.0f && p.x < static_cast<float>(platform::Screen::width()) &&
+           p.y < static_cast<float>(platform::Screen::height());
+}
+
+class HouseTest : public HouseFixture {
+protected:
+    void Tap(Vector2 screen) {
+        world.Press(screen);
+        world.Step();
+        world.Release();
+        world.Step();
+    }
+
+    // Taps the door's area where it is seen now; fails when something else would take the tap.
+    void TapDoorArea(const platform::Component& door) {
+        const auto* area = door.GetComponent<platform::TouchArea>();
+        ASSERT_NE(area, nullptr) << door.gameObject()->name;
+        const Vector2 screen = world.ScreenPointOf(area->worldCenter());
+        ASSERT_TRUE(OnScreen(screen)) << door.gameObject()->name << " is off screen";
+        const platform::TouchArea* hit = AreaUnder(*layout.camera, screen);
+        ASSERT_EQ(hit, area) << door.gameObject()->name << " is covered by " << (hit ? hit->gameObject()->Path() : "nothing");
+        Tap(screen);
+    }
+};
+
+TEST_F(HouseTest, BuildsWithoutErrorsOrWarnings) {
+    world.Step(10);
+    for (const platform::LogLine& line : world.log().lines)
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.message;
+}
+
+TEST_F(HouseTest, SevenRoomsStandInOrderNinePointFiveApart) {
+    ASSERT_EQ(layout.rooms.size(), 7u);
+    for (int n = 0; n < 7; ++n) {
+        const RoomController* room = layout.rooms[static_cast<std::size_t>(n)];
+        EXPECT_EQ(room->RoomNumber, n);
+        EXPECT_EQ(room->gameObject()->name, "Room" + std::to_string(n));
+        EXPECT_FLOAT_EQ(room->transform()->position().x, RoomCentre(n));
+        ASSERT_NE(room->RoomView, nullptr);
+        ASSERT_NE(room->InteractablesGroup, nullptr);
+        EXPECT_EQ(room->RoomView->parent(), room->transform());
+        EXPECT_EQ(room->InteractablesGroup->parent(), room->transform());
+    }
+}
+
+TEST_F(HouseTest, TheCameraStartsInTheLivingRoomWithItsTools) {
+    ASSERT_NE(layout.camera, nullptr);
+    EXPECT_EQ(platform::Camera::main(), layout.camera);
+    EXPECT_FALSE(layout.camera->orthographic);
+    EXPECT_EQ(layout.camera->transform()->parent()->gameObject()->name, "CameraRig");
+    EXPECT_NEAR(layout.camera->transform()->position().x, RoomCentre(1), 1e-4f);
+    // The television is in view, in the upper middle of the screen.
+    const Vector2 tv = world.ScreenPointOf(Vector3(RoomCentre(1), 1.4f, 3.0f));
+    EXPECT_NEAR(tv.x, platform::Screen::width() * 0.5f, 2.0f);
+    EXPECT_GT(tv.y, platform::Screen::height() * 0.4f);
+    EXPECT_LT(tv.y, platform::Screen::height() * 0.8f);
+}
+
+TEST_F(HouseTest, EveryRoomIsFurnishedInsideItsWalls) {
+    for (const RoomController* room : layout.rooms) {
+        int pieces = 0;
+        for (int i = 0; i < room->RoomView->childCount(); ++i) {
+            const platform::Transform* piece = room->RoomView->GetChild(i);
+            if (piece->gameObject()->name == "Shell") continue;
+            ++pieces;
+            const Vector3 p = piece->position();
+            EXPECT_LT(std::abs(p.x - RoomCentre(room->RoomNumber)), kHalfRoom) << piece->gameObject()->Path();
+            EXPECT_GE(p.z, -3.0f) << piece->gameObject()->Path();
+            EXPECT_LE(p.z, 4.3f) << piece->gameObject()->Path();
+        }
+        EXPECT_GE(pieces, 6) << "room " << room->RoomNumber;
+    }
+}
+
+TEST_F(HouseTest, EachRoomHasAHandfulOfThingsToCarry) {
+    std::map<int, int> perRoom;
+    for (const Interactable* thing : layout.draggables) ++perRoom[RoomOf(thing)];
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_GE(perRoom[n], 4) << "room " << n;
+        EXPECT_LE(perRoom[n], 8) << "room " << n;
+    }
+}
+
+TEST_F(HouseTest, EveryDraggableIsWiredForTheFinger) {
+    for (const Interactable* thing : layout.draggables) {
+        const std::string& name = thing->gameObject()->name;
+        EXPECT_EQ(thing->gameObject()->layer(), 0) << name;
+        ASSERT_NE(thing->View, nullptr) << name;
+        ASSERT_NE(thing->Rigidbody, nullptr) << name;
+        ASSERT_NE(thing->TouchCollider, nullptr) << name;
+        ASSERT_NE(thing->SurfaceCollider, nullptr) << name;
+        ASSERT_NE(thing->BetweenInteractablesCollider, nullptr) << name;
+        ASSERT_NE(thing->BetweenInteractablesTrigger, nullptr) << name;
+        EXPECT_EQ(thing->DragAndDrop, thing->TouchCollider->GetComponent<InteractableDragAndDrop>()) << name;
+        EXPECT_NE(thing->DragAndDrop, nullptr) << name;
+        EXPECT_FALSE(thing->SurfaceCollider->isTrigger()) << name;
+        EXPECT_EQ(thing->SurfaceCollider->attachedRigidbody(), thing->Rigidbody) << name;
+        EXPECT_GE(thing->Rigidbody->mass(), 0.2f) << name;
+        EXPECT_LE(thing->Rigidbody->mass(), 1.0f) << name;
+        const auto* trigger = thing->BetweenInteractablesTrigger->GetComponent<platform::Collider>();
+        ASSERT_NE(trigger, nullptr) << name;
+        EXPECT_TRUE(trigger->isTrigger()) << name;
+    }
+}
+
+TEST_F(HouseTest, EveryDraggableSettlesOnSomethingInItsRoom) {
+    world.StepSeconds(3.0f);
+    platform::Physics::SyncTransforms();
+    platform::RaycastHit hits[8];
+    for (const Interactable* thing : layout.draggables) {
+        const std::string& name = thing->gameObject()->name;
+        const int n = RoomOf(thing);
+        const Vector3 p = thing->transform()->position();
+        EXPECT_LT(std::abs(p.x - RoomCentre(n)), kHalfRoom - 0.15f) << name;
+        EXPECT_GT(p.y, 0.0f) << name << " fell through the floor";
+        EXPECT_LT(p.y, kCarryTop) << name;
+        EXPECT_GE(p.z, kCarryNear) << name;
+        EXPECT_LE(p.z, kCarryFar) << name;
+        EXPECT_LT(glm::length(thing->Rigidbody->velocity()), 0.05f) << name << " is still moving";
+
+        // Straight below it lies furniture or floor of its own room (or another thing resting there).
+        const int count = platform::Physics::Raycast(p, Vector3(0, -1, 0), 3.0f, hits, 8, platform::Physics::kAllLayers, false);
+        const platform::Collider* support = nullptr;
+        for (int i = 0; i < count && !support; ++i)
+            if (hits[i].rigidbody != thing->Rigidbody) support = hits[i].collider;
+        ASSERT_NE(support, nullptr) << name << " rests on nothing";
+        EXPECT_EQ(RoomOf(support), n) << name << " rests on " << support->gameObject()->Path();
+    }
+}
+
+TEST_F(HouseTest, AThingCarriedAcrossTheRoomStaysWhereItIsLetGo) {
+    ShowRoom(0);
+    Interactable* apple = layout.draggables.front();
+    ASSERT_EQ(apple->gameObject()->name, "Apple");
+    world.StepSeconds(1.0f);
+    const Vector3 start = apple->transform()->position();
+    const Vector2 from = world.ScreenPointOf(apple->TouchCollider->worldCenter());
+    world.DragFinger(from, from + Vector2(-300.0f, 0.0f), 20);
+    world.StepSeconds(2.0f);
+    const Vector3 end = apple->transform()->position();
+    EXPECT_LT(end.x, start.x - 1.0f);
+    EXPECT_GT(end.y, 0.0f);
+    EXPECT_LT(std::abs(end.x - RoomCentre(0)), kHalfRoom);
+}
+
+TEST_F(HouseTest, ACushionLetGoOverNothingJumpsBackToTheSofa) {
+    ShowRoom(1);
+    auto found = std::find_if(layout.draggables.begin(), layout.draggables.end(),
+                              [](const Interactable* it) { return it->gameObject()->name == "Cushion"; });
+    ASSERT_NE(found, layout.draggables.end());
+    Interactable* cushion = *found;
+    world.StepSeconds(1.0f);
+    const Vector3 home = cushion->transform()->position();
+    const Vector2 from = world.ScreenPointOf(cushion->TouchCollider->worldCenter());
+    world.DragFinger(from, from + Vector2(-400.0f, 100.0f), 20);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p = cushion->transform()->position();
+        std::printf("DBG %d (%.2f %.2f %.2f) home (%.2f %.2f %.2f) busy %d\n", i, p.x, p.y, p.z, home.x, home.y, home.z, cushion->isBusy);
+        world.StepSeconds(0.1f);
+    }
+    world.StepSeconds(1.2f);
+    EXPECT_LT(glm::distance(cushion->transform()->position(), home), 0.15f);
+}
+
+TEST_F(HouseTest, EveryDoorOpensAtATapFromItsRoomAndClosesAtTheNext) {
+    std::map<int, std::vector<Door*>> byRoom;
+    for (Door* door : layout.doors) byRoom[RoomOf(door)].push_back(door);
+    ASSERT_GE(layout.doors.size(), 10u);
+    for (auto& [n, doors] : byRoom) {
+        ShowRoom(n);
+        for (Door* door : doors) {
+            SCOPED_TRACE(door->gameObject()->name);
+            ASSERT_NE(door->DoorTransform, nullptr);
+            TapDoorArea(*door);
+            EXPECT_TRUE(door->IsDoorOpen);
+            world.StepSeconds(1.0f);
+            TapDoorArea(*door);
+            EXPECT_FALSE(door->IsDoorOpen);
+            world.StepSeconds(1.0f);
+        }
+    }
+}
+
+TEST_F(HouseTest, OpenDoorsSwingTheirLeafOrPullTheirDrawerTowardsTheViewer) {
+    for (Door* door : layout.doors) {
+        platform::Transform* moving = door->DoorTransform->GetChild(0);
+        const float closedZ = moving->position().z;
+        door->TapOnDoor();
+        world.StepSeconds(1.0f);
+        EXPECT_LT(moving->position().z, closedZ - 0.1f) << door->gameObject()->name;
+    }
+}
+
+TEST_F(HouseTest, TheGardenGateSwingsBothWingsAtATap) {
+    ASSERT_NE(layout.frontGate, nullptr);
+    ASSERT_NE(layout.frontGate->GateLeft, nullptr);
+    ASSERT_NE(layout.frontGate->GateRight, nullptr);
+    ShowRoom(6);
+    TapDoorArea(*layout.frontGate);
+    EXPECT_TRUE(layout.frontGate->isOpen);
+    world.StepSeconds(1.0f);
+    // Both wings now reach towards the yard instead of across the opening.
+    for (platform::Transform* wing : {layout.frontGate->GateLeft, layout.frontGate->GateRight})
+        EXPECT_NEAR(std::abs(wing->forward().x), 1.0f, 0.05f) << wing->gameObject()->name;
+}
+
+TEST_F(HouseTest, TheStreetHasThreeCarsForTheEnvironment) {
+    ASSERT_NE(layout.environment, nullptr);
+    ASSERT_EQ(layout.environment->cars.size(), 3u);
+    std::set<platform::Transform*> cars(layout.environment->cars.begin(), layout.environment->cars.end());
+    EXPECT_EQ(cars.size(), 3u);
+    EXPECT_EQ(cars.count(nullptr), 0u);
+    world.Step();
+    EXPECT_NE(layout.environment->carMoving, nullptr);
+}
+
+TEST_F(HouseTest, PropNamesAreUniqueAcrossTheHouse) {
+    std::map<std::string, int> seen;
+    auto count = [&](const platform::Transform* parent, bool skipShell) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const std::string& name = parent->GetChild(i)->gameObject()->name;
+            if (!(skipShell && name == "Shell")) ++seen[name];
+        }
+    };
+    for (const RoomController* room : layout.rooms) {
+        ++seen[room->gameObject()->name];
+        count(room->RoomView, true);
+        count(room->InteractablesGroup, false);
+    }
+    for (const Door* door : layout.doors) ++seen[door->gameObject()->name];
+    ++seen[layout.frontGate->gameObject()->name];
+    for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;
+    for (const char* name : {"Fridge", "FridgeDoor", "Sofa", "Television", "Radio", "WashingMachine", "Apple", "GardenGate"})
+        EXPECT_EQ(seen.count(name), 1u) << name;
+    EXPECT_EQ(layout.camera->gameObject()->name, "MainCamera");
+}
+
+}  // namespace

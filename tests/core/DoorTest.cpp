@@ -1,0 +1,241 @@
+// Doors, drawers and the garden gate: what a tap turns and moves, which sound it plays, who is
+// told, and taps that come while a door is still moving.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Door.h"
+#include "core/DoorTapDetector.h"
+#include "core/FrontDoor_OpenClose.h"
+#include "core/GameManager.h"
+#include "core/IDoorEvents.h"
+#include "kits/SceneSound.h"
+#include "kits/SoundKit.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/BoxTouchArea.h"
+#include "platform/input/PointerRaycaster.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using testing_support::WorldTest;
+
+namespace {
+
+AudioClip Clip(const std::string& name) { return AudioClip{name, 100, 1, std::vector<float>(50, 0.1f)}; }
+
+// The owner on the door's object: records every change it is told.
+class Cupboard : public Component, public IDoorEvents {
+public:
+    std::vector<bool> heard;
+    void OnDoorChanged(bool isDoorOpen) override { heard.push_back(isDoorOpen); }
+};
+
+class DoorTest : public WorldTest {
+protected:
+    AudioClip openDoor = Clip("OpenDoor"), closeDoor = Clip("CloseDoor");
+    AudioClip onDrag = Clip("OnDrag"), onDrop = Clip("OnDrop");
+    AudioClip ownOpen = Clip("Creak"), ownClose = Clip("Thud");
+    KivvoKit::SoundKit* kit = nullptr;
+
+    void SetUp() override {
+        kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
+        GameObject* holder = world.Create("GameManager");
+        holder->SetActive(false);
+        holder->AddComponent<GameManager>()->soundKit = kit;
+        holder->SetActive(true);
+        auto* sounds = world.Create("SceneSound")->AddComponent<SceneSound>();
+        sounds->OpenDoor = &openDoor;
+        sounds->CloseDoor = &closeDoor;
+        sounds->OnDrag = &onDrag;
+        sounds->OnDrop = &onDrop;
+
+        GameObject* eye = world.Create("MainCamera");
+        eye->tag = Camera::kMainCameraTag;
+        eye->transform()->SetPosition({0.0f, 1.5f, -8.0f});
+        eye->AddComponent<Camera>();
+        eye->AddComponent<PointerRaycaster>();
+    }
+
+    struct Parts {
+        Door* door = nullptr;
+        Transform* leaf = nullptr;
+        GameObject* inside = nullptr;
+        Cupboard* owner = nullptr;
+    };
+    // A cupboard door: the leaf, and the tap area (the Door) with an owner, in front of it.
+    Parts MakeDoor(bool drawer = false) {
+        Parts p;
+        p.leaf = world.Create("Leaf")->transform();
+        p.leaf->SetPosition({0.0f, 1.5f, 0.0f});
+        p.inside = world.Create("ShelfReceiver");
+        GameObject* tap = world.Create("DoorTap");
+        tap->SetActive(false);
+        tap->AddComponent<BoxTouchArea>()->size = {1.0f, 1.0f};
+        p.door = tap->AddComponent<Door>();
+        p.owner = tap->AddComponent<Cupboard>();
+        p.door->DoorTransform = p.leaf;
+        p.door->DetectorsActivatedWhenOpened = {p.inside};
+        p.door->ColliderPositionClosed = {0.0f, 1.5f, -0.1f};
+        p.door->ColliderPositionOpen = {0.6f, 1.5f, -0.6f};
+        p.door->ColliderScaleClosed = {1.0f, 1.0f, 1.0f};
+        p.door->ColliderScaleOpen = {0.5f, 1.0f, 1.0f};
+        p.door->IsDrawer = drawer;
+        p.door->DrawerPositionOpened = {0.0f, 1.5f, -0.5f};
+        p.door->DrawerPositionClosed = {0.0f, 1.5f, 0.0f};
+        tap->SetActive(true);
+        world.Step();
+        return p;
+    }
+
+    void Tap(const Transform* at) {
+        const Vector2 screen = world.ScreenPointOf(at->position());
+        world.Press(screen);
+        world.Step();
+        world.Release();
+        world.Step();
+    }
+    static float Yaw(const Transform* t) {
+        const float y = t->localEulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    }
+    bool Played(const AudioClip* clip) const {
+        for (AudioSource* s : kit->sfxChannels)
+            if (s && s->isPlaying() && s->clip == clip) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(DoorTest, ClosedAtFirstWithTheInsideOffAndTheTapAreaOnTheClosedSpot) {
+    Parts p = MakeDoor();
+    EXPECT_FALSE(p.door->GetIfDoorOpen());
+    EXPECT_FALSE(p.inside->activeSelf());
+    EXPECT_EQ(p.door->transform()->localPosition(), p.door->ColliderPositionClosed);
+}
+
+TEST_F(DoorTest, ATapOpensTheDoorAndTheNextClosesIt) {
+    const struct {
+        bool ownClips;
+        const AudioClip* openSound;
+        const AudioClip* closeSound;
+    } cases[] = {{false, &openDoor, &closeDoor}, {true, &ownOpen, &ownClose}};
+    for (const auto& c : cases) {
+        Parts p = MakeDoor();
+        if (c.ownClips) {
+            p.door->OnDoorOpenClip = &ownOpen;
+            p.door->OnDoorClosedClip = &ownClose;
+        }
+        Tap(p.door->transform());
+        EXPECT_TRUE(p.door->GetIfDoorOpen());
+        EXPECT_TRUE(Played(c.openSound)) << c.ownClips;
+        EXPECT_TRUE(p.inside->activeSelf());
+        EXPECT_EQ(p.door->transform()->localPosition(), p.door->ColliderPositionOpen);
+        EXPECT_EQ(p.door->transform()->localScale(), p.door->ColliderScaleOpen);
+        world.StepSeconds(0.5f);
+        EXPECT_NEAR(Yaw(p.leaf), 90.0f, 0.5f);
+
+        Tap(p.door->transform());
+        EXPECT_FALSE(p.door->GetIfDoorOpen());
+        EXPECT_TRUE(Played(c.closeSound)) << c.ownClips;
+        EXPECT_FALSE(p.inside->activeSelf());
+        EXPECT_EQ(p.door->transform()->localPosition(), p.door->ColliderPositionClosed);
+        world.StepSeconds(0.3f);
+        EXPECT_NEAR(Yaw(p.leaf), 0.0f, 0.5f);
+        EXPECT_EQ(p.owner->heard, (std::vector<bool>{true, false}));
+        Object::Destroy(p.door->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(DoorTest, ADoorTappedWhileOpeningClosesFromWhereItIs) {
+    Parts p = MakeDoor();
+    Tap(p.door->transform());
+    world.StepSeconds(0.1f);
+    const float halfway = Yaw(p.leaf);
+    ASSERT_GT(halfway, 10.0f);
+    ASSERT_LT(halfway, 85.0f);
+
+    p.door->TapOnDoor();
+    world.Step();
+    EXPECT_LT(std::abs(Yaw(p.leaf) - halfway), 8.0f) << "no jump to either end";
+    EXPECT_LT(Yaw(p.leaf), halfway);
+    world.StepSeconds(0.3f);
+    EXPECT_NEAR(Yaw(p.leaf), 0.0f, 0.5f);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(p.leaf), 0.0f, 0.5f) << "the opening tween was killed";
+}
+
+TEST_F(DoorTest, ADrawerAlsoSlidesOutAndBack) {
+    Parts p = MakeDoor(/*drawer=*/true);
+    p.door->DoorOpenedAngle = Vector3(0.0f);
+    p.door->TapOnDoor();
+    world.StepSeconds(0.3f);
+    EXPECT_NEAR(p.leaf->localPosition().z, -0.5f, 1e-3f);
+    p.door->TapOnDoor();
+    world.StepSeconds(0.3f);
+    EXPECT_NEAR(p.leaf->localPosition().z, 0.0f, 1e-3f);
+}
+
+TEST_F(DoorTest, AForcedCloseShutsTheLeafWithoutTellingTheOwnerOrMovingTheDrawer) {
+    Parts p = MakeDoor(/*drawer=*/true);
+    p.door->TapOnDoor();
+    world.StepSeconds(0.5f);
+    p.door->ForceCloseDoor();
+    EXPECT_FALSE(p.door->GetIfDoorOpen());
+    EXPECT_FALSE(p.inside->activeSelf());
+    EXPECT_TRUE(Played(&closeDoor));
+    world.StepSeconds(0.3f);
+    EXPECT_NEAR(Yaw(p.leaf), 0.0f, 0.5f);
+    EXPECT_NEAR(p.leaf->localPosition().z, -0.5f, 1e-3f) << "the drawer stays out";
+    EXPECT_EQ(p.owner->heard, std::vector<bool>{true});
+}
+
+TEST_F(DoorTest, ASecondTapAreaOpensTheSameDoor) {
+    Parts p = MakeDoor();
+    GameObject* handle = world.Create("Handle");
+    handle->transform()->SetPosition({2.0f, 1.5f, -0.1f});
+    handle->AddComponent<BoxTouchArea>()->size = {0.5f, 0.5f};
+    handle->AddComponent<DoorTapDetector>()->door = p.door;
+    Tap(handle->transform());
+    EXPECT_TRUE(p.door->GetIfDoorOpen());
+}
+
+TEST_F(DoorTest, TheGateSwingsBothWingsAndIgnoresTapsForASecond) {
+    Transform* left = world.Create("GateLeft")->transform();
+    Transform* right = world.Create("GateRight")->transform();
+    GameObject* area = world.Create("Gate");
+    area->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+    area->AddComponent<BoxTouchArea>()->size = {2.0f, 2.0f};
+    auto* gate = area->AddComponent<FrontDoor_OpenClose>();
+    gate->GateLeft = left;
+    gate->GateRight = right;
+    world.Step();
+
+    Tap(area->transform());
+    EXPECT_TRUE(gate->isOpen);
+    EXPECT_TRUE(gate->isBusy);
+    EXPECT_TRUE(Played(&onDrop));
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(left), 90.0f, 0.5f);
+    EXPECT_NEAR(Yaw(right), -90.0f, 0.5f);
+
+    Tap(area->transform());  // within the second
+    EXPECT_TRUE(gate->isOpen);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(left), 90.0f, 0.5f);
+
+    EXPECT_FALSE(gate->isBusy);
+    Tap(area->transform());
+    EXPECT_FALSE(gate->isOpen);
+    EXPECT_TRUE(Played(&onDrag));
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(left), 0.0f, 0.5f);
+    EXPECT_NEAR(Yaw(right), 0.0f, 0.5f);
+}

@@ -1,0 +1,149 @@
+// The interactable entity: its look lifted over the house while carried, used-up objects that
+// die and grow back, the overlap flag, and objects that float until they are touched.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "interaction/InteractionScene.h"
+#include "interaction/UseGravityOnCollision.h"
+
+using namespace interaction_test;
+using platform::GameObject;
+using platform::Vector3;
+
+namespace {
+
+class InteractableTest : public InteractionScene {
+protected:
+    // An interactable held inside another's look (a plush in an arm, a hat on a head): no body
+    // of its own, a view on its own layer with a part below it.
+    Interactable* Held(const std::string& name, GameObject* holderView, int layer) {
+        GameObject* root = world.Create(name, holderView->transform());
+        root->SetActive(false);
+        auto* held = root->AddComponent<Interactable>();
+        GameObject* view = world.Create(name + "View", root->transform());
+        view->SetLayer(layer);
+        world.Create(name + "Part", view->transform())->SetLayer(layer);
+        held->View = view;
+        root->SetActive(true);
+        return held;
+    }
+};
+
+float Length(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+}  // namespace
+
+TEST_F(InteractableTest, CarryingPutsTheWholeLookOnTopAndTheReleaseGivesEachPartItsOwnLayerBack) {
+    GameObject* body = nullptr;
+    Interactable* plush = nullptr;
+    Interactable* hat = nullptr;
+    Thing father = MakeThing("Father", kHome, [&](Thing& t) {
+        t.view->SetLayer(3);
+        body = world.Create("Body", t.view->transform());
+        body->SetLayer(3);
+        GameObject* hand = world.Create("Hand", body->transform());
+        hand->SetLayer(3);
+        plush = Held("Plush", hand, 5);
+        hat = Held("Hat", t.view, 7);
+    });
+    Settle();
+
+    Grab(father, 1);
+    ASSERT_TRUE(father.drag->IsDragging);
+    for (GameObject* part : {father.view, body, body->ChildObject(0), plush->View, plush->View->ChildObject(0),
+                             hat->View, hat->View->ChildObject(0)})
+        EXPECT_EQ(part->layer(), Interactable::kOnTopLayer) << part->name;
+    EXPECT_EQ(plush->gameObject()->layer(), 0) << "a held object's own root is walked through, not set";
+
+    Release();
+    const struct {
+        GameObject* part;
+        int layer;
+    } expected[] = {{father.view, 3},  {body, 3},
+                    {plush->View, 5},  {plush->View->ChildObject(0), 5},
+                    {hat->View, 7},    {hat->View->ChildObject(0), 7}};
+    for (const auto& e : expected) EXPECT_EQ(e.part->layer(), e.layer) << e.part->name;
+}
+
+TEST_F(InteractableTest, AnObjectThatDiesAndRespawnsComesBackHomeAtUnitScale) {
+    Thing apple = MakeThing("Apple", kHome, [](Thing& t) { t.view->transform()->SetLocalScale(Vector3(2.0f)); });
+    Settle();
+    apple.root->transform()->SetPosition({12.0f, 1.0f, 1.0f});  // eaten somewhere else
+    world.Step();
+
+    apple.interactable->DieAndRespawn();
+    EXPECT_TRUE(apple.root->activeSelf());
+    EXPECT_TRUE(apple.interactable->GetBusy());
+    EXPECT_TRUE(apple.body->isKinematic());
+    EXPECT_TRUE(apple.surface->isTrigger());
+    world.StepSeconds(0.2f);
+    EXPECT_LT(apple.view->transform()->localScale().x, 0.45f) << "shrunk away";
+
+    // The grow starts after up to half a second and lasts half a second.
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(apple.view->transform()->localScale(), Vector3(1.0f));
+    EXPECT_TRUE(apple.view->activeSelf());
+    EXPECT_LT(Length(apple.position() - kHome), 1e-3f);
+    EXPECT_FALSE(apple.interactable->GetBusy());
+    EXPECT_FALSE(apple.body->isKinematic());
+    EXPECT_TRUE(apple.body->useGravity());
+    EXPECT_FALSE(apple.surface->isTrigger());
+}
+
+TEST_F(InteractableTest, TheOverlapFlagIsSetByAnyTriggerAndClearedByAnyThatLeaves) {
+    // Side by side on the floor, solid boxes apart, overlap volumes just touching each other.
+    const float apart = kSide + 0.1f;
+    Thing middle = MakeThing("Middle", kHome);
+    Settle();
+    EXPECT_FALSE(middle.trigger->IsTouchingOtherInteractableTrigger) << "the floor is not a trigger";
+
+    Thing left = MakeThing("Left", kHome - Vector3(apart, 0.0f, 0.0f));
+    Thing right = MakeThing("Right", kHome + Vector3(apart, 0.0f, 0.0f));
+    Settle(0.2f);
+    EXPECT_TRUE(middle.trigger->IsTouchingOtherInteractableTrigger);
+
+    right.root->transform()->SetPosition(kHome + Vector3(5.0f, 0.0f, 0.0f));
+    Settle(0.2f);
+    EXPECT_FALSE(middle.trigger->IsTouchingOtherInteractableTrigger) << "a flag, not a count: left still overlaps";
+    EXPECT_TRUE(left.trigger->IsTouchingOtherInteractableTrigger);
+}
+
+TEST_F(InteractableTest, AFloatingObjectHangsUntilCarried) {
+    const Vector3 hanging{9.5f, 2.0f, 0.0f};
+    Thing balloon = MakeThing("Balloon", hanging, [](Thing& t) { t.root->AddComponent<UseGravityOnCollision>(); });
+    Settle();
+    EXPECT_NEAR(balloon.position().y, hanging.y, 5e-3f) << "at most the first frame's sag";
+    EXPECT_FALSE(balloon.surface->enabled());
+    EXPECT_FALSE(balloon.between->enabled());
+
+    Grab(balloon, 3);
+    auto* floating = balloon.root->GetComponent<UseGravityOnCollision>();
+    EXPECT_TRUE(floating->gravityActivated);
+    EXPECT_TRUE(balloon.surface->enabled());
+    EXPECT_FALSE(balloon.body->useGravity()) << "carried objects never fall";
+    Release();
+    Settle(2.0f);
+    EXPECT_NEAR(balloon.position().y, kSide * 0.5f, 0.02f) << "dropped onto the floor";
+}
+
+TEST_F(InteractableTest, AFloatingObjectFallsWhenAnotherInteractableKnocksIntoIt) {
+    const Vector3 hanging{9.5f, 2.0f, 0.0f};
+    Thing balloon = MakeThing("Balloon", hanging, [this](Thing& t) {
+        t.root->AddComponent<UseGravityOnCollision>();
+        // The string it hangs by: a solid part that the drop can strike.
+        GameObject* string = world.Create("String", t.root->transform());
+        string->AddComponent<platform::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+    });
+    auto* floating = balloon.root->GetComponent<UseGravityOnCollision>();
+
+    Settle();
+    EXPECT_FALSE(floating->gravityActivated);
+    EXPECT_NEAR(balloon.position().y, hanging.y, 5e-3f) << "at most the first frame's sag";
+
+    MakeThing("Ball", hanging + Vector3(0.0f, 1.0f, 0.0f));
+    Settle(2.0f);
+    EXPECT_TRUE(floating->gravityActivated);
+    EXPECT_TRUE(balloon.body->useGravity());
+    EXPECT_LT(balloon.position().y, 1.0f);
+}

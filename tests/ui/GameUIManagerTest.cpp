@@ -1,0 +1,204 @@
+// The in-game buttons: the room arrows and their one-second lock, which arrows show in which
+// room, the Play button's first introduction and the once-per-installation rate prompt.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/RoomController.h"
+#include "core/SceneController.h"
+#include "kits/SceneSound.h"
+#include "kits/SoundKit.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "support/TestWorld.h"
+#include "ui/GameUIManager.h"
+
+using namespace platform;
+using testing_support::WorldTest;
+
+namespace {
+
+AudioClip Clip(const std::string& name) { return AudioClip{name, 100, 1, std::vector<float>(50, 0.1f)}; }
+
+class GameUIManagerTest : public WorldTest {
+protected:
+    AudioClip changeRoom = Clip("ChangeRoom"), genericButton = Clip("GenericButton"),
+              closeWindow = Clip("CloseWindow");
+    KivvoKit::SoundKit* kit = nullptr;
+    GameManager* manager = nullptr;
+    SceneController* scene = nullptr;
+    GameUIManager* hud = nullptr;
+    Transform* eye = nullptr;
+
+    void SetUp() override {
+        kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
+        GameObject* holder = world.Create("GameManager");
+        holder->SetActive(false);
+        manager = holder->AddComponent<GameManager>();
+        manager->soundKit = kit;
+        holder->SetActive(true);
+        auto* sounds = world.Create("SceneSound")->AddComponent<SceneSound>();
+        sounds->ChangeRoom = &changeRoom;
+        sounds->GenericButton = &genericButton;
+        sounds->CloseWindow = &closeWindow;
+
+        GameObject* camera = world.Create("MainCamera", world.Create("CameraRig")->transform());
+        camera->tag = Camera::kMainCameraTag;
+        camera->transform()->SetLocalPosition({9.5f, 2.4f, -8.0f});
+        camera->AddComponent<Camera>();
+        eye = camera->transform();
+
+        scene = world.Create("SceneController")->AddComponent<SceneController>();
+        for (int i = 0; i < SceneController::kRoomCount; ++i) {
+            auto* room = world.Create("Room" + std::to_string(i))->AddComponent<RoomController>();
+            room->RoomNumber = i;
+            scene->RoomList[static_cast<std::size_t>(i)] = room;
+        }
+
+        GameObject* ui = world.Create("GameUI");
+        ui->SetActive(false);
+        hud = ui->AddComponent<GameUIManager>();
+        hud->MenuButton = world.Create("MenuButton", ui->transform());
+        hud->LeftArrow = world.Create("LeftArrow", ui->transform());
+        hud->RightArrow = world.Create("RightArrow", ui->transform());
+        hud->GameTitleGroup = world.Create("GameTitle", ui->transform());
+        hud->GameIntroGroup = world.Create("FilmBars", ui->transform());
+        hud->GameIntroLowerBar = world.Create("LowerBar", hud->GameIntroGroup->transform())->AddComponent<RectTransform>();
+        hud->GameIntroUpperBar = world.Create("UpperBar", hud->GameIntroGroup->transform())->AddComponent<RectTransform>();
+        ui->SetActive(true);
+        manager->SetGameState(GameState::GameTitle);
+        world.Step();
+    }
+
+    bool Played(const AudioClip* clip) const {
+        for (AudioSource* s : kit->sfxChannels)
+            if (s && s->isPlaying() && s->clip == clip) return true;
+        return false;
+    }
+    std::pair<bool, bool> Arrows() const { return {hud->LeftArrow->activeSelf(), hud->RightArrow->activeSelf()}; }
+};
+
+}  // namespace
+
+TEST_F(GameUIManagerTest, OnCreationTheMenuTitleAndFilmBarsAreHidden) {
+    EXPECT_FALSE(hud->MenuButton->activeSelf());
+    EXPECT_FALSE(hud->GameTitleGroup->activeSelf());
+    EXPECT_FALSE(hud->GameIntroGroup->activeSelf());
+}
+
+TEST_F(GameUIManagerTest, ArrowTapsWithinASecondOfARoomChangeDoNothing) {
+    const struct {
+        float secondsBetween;
+        int room;
+    } cases[] = {{0.5f, 2}, {0.95f, 2}, {1.1f, 3}};
+    for (const auto& c : cases) {
+        scene->actualRoom = 1;
+        eye->SetLocalPosition({9.5f, 2.4f, -8.0f});
+        manager->SetGameState(GameState::Playing);
+        hud->OnTapChangeRoomButton(+1);
+        EXPECT_TRUE(Played(&changeRoom));
+        world.StepSeconds(c.secondsBetween);
+        hud->OnTapChangeRoomButton(+1);
+        EXPECT_EQ(scene->actualRoom, c.room) << c.secondsBetween;
+        world.StepSeconds(2.5f);
+        EXPECT_FLOAT_EQ(eye->localPosition().x, static_cast<float>(c.room) * 9.5f) << c.secondsBetween;
+        EXPECT_FALSE(hud->isMovingRooms);
+    }
+}
+
+TEST_F(GameUIManagerTest, TheEndRoomsHideTheArrowThatLeadsNowhere) {
+    const struct {
+        int room;
+        bool left, right;
+    } cases[] = {{0, false, true}, {1, true, true}, {5, true, true}, {6, true, false}};
+    for (const auto& c : cases) {
+        // Arriving through the state change to Playing...
+        scene->actualRoom = c.room;
+        manager->SetGameState(GameState::Playing);
+        EXPECT_EQ(Arrows(), std::make_pair(c.left, c.right)) << "room " << c.room;
+        // ...and after the title, when play comes back.
+        manager->SetGameState(GameState::GameTitle);
+        EXPECT_EQ(Arrows(), std::make_pair(false, false)) << "room " << c.room;
+        hud->HideGameTitle();
+        EXPECT_EQ(Arrows(), std::make_pair(c.left, c.right)) << "room " << c.room;
+        EXPECT_TRUE(hud->MenuButton->activeSelf());
+    }
+}
+
+TEST_F(GameUIManagerTest, ArrivingInAnEndRoomByArrowHidesItsArrowAtOnce) {
+    const struct {
+        int from, direction;
+        bool left, right;
+    } cases[] = {{5, +1, true, false}, {1, -1, false, true}};
+    for (const auto& c : cases) {
+        scene->actualRoom = c.from;
+        manager->SetGameState(GameState::Playing);
+        hud->OnTapChangeRoomButton(c.direction);
+        EXPECT_EQ(Arrows(), std::make_pair(c.left, c.right)) << "from " << c.from;
+        world.StepSeconds(1.5f);
+        EXPECT_EQ(Arrows(), std::make_pair(c.left, c.right)) << "from " << c.from << ", after the slide";
+    }
+}
+
+TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingAtTheSecondPlayTapOnly) {
+    // First tap ever: no prompt, and the introduction starts (no button sound).
+    hud->OnTapOnPlayButton();
+    EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 0);
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+    EXPECT_EQ(manager->gameState(), GameState::Intro);
+    EXPECT_FALSE(Played(&genericButton));
+    EXPECT_FALSE(hud->isFirstTime);
+
+    manager->SetGameState(GameState::Playing);
+    hud->OnTapOnHomeButton();
+    EXPECT_EQ(manager->gameState(), GameState::GameTitle);
+    EXPECT_TRUE(Played(&closeWindow));
+
+    // Second tap: the prompt, then straight to play with the button sound.
+    hud->OnTapOnPlayButton();
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 1);
+    EXPECT_EQ(manager->gameState(), GameState::Playing);
+    EXPECT_TRUE(Played(&genericButton));
+
+    for (int i = 0; i < 3; ++i) {
+        hud->OnTapOnHomeButton();
+        hud->OnTapOnPlayButton();
+    }
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 1) << "once per installation";
+}
+
+TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
+    hud->inReview = true;
+    for (int i = 0; i < 4; ++i) {
+        hud->OnTapOnPlayButton();
+        hud->OnTapOnHomeButton();
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 0);
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+}
+
+TEST_F(GameUIManagerTest, TheFilmBarsCloseAndPlayBegins) {
+    manager->SetGameState(GameState::Intro);
+    hud->ShowGameIntroBars();
+    EXPECT_TRUE(hud->GameIntroGroup->activeSelf());
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(hud->GameIntroLowerBar->transform()->localScale(), Vector3(1.0f));
+    hud->HideGameIntroBars();
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(manager->gameState(), GameState::Intro);
+    EXPECT_GT(hud->GameIntroUpperBar->transform()->localScale().y, 0.0f);
+    world.StepSeconds(0.15f);
+    EXPECT_EQ(manager->gameState(), GameState::Playing);
+    EXPECT_FALSE(hud->GameIntroGroup->activeSelf());
+    EXPECT_EQ(hud->GameIntroUpperBar->transform()->localScale(), Vector3(1.0f, 0.0f, 1.0f));
+}
