@@ -64,6 +64,8 @@ void FrameLoop::RunHeadless(int frames) {
         if (frames < 0 && script && script->finished()) break;
         if (platform::Device::quitRequested()) break;
         Step();
-        renderer.Draw();
+        // A scripted run draws only what it photographs (its screenshots draw first).
+        if (!script) renderer.Draw();
     }
+    if (script) renderer.Draw();  // the last frame, for --screenshot
 }

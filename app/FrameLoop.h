@@ -1,7 +1,8 @@
 // FrameLoop: runs the engine in fixed 1/60 s steps as real time accrues (at most a few steps
 // per displayed frame, so a stall does not snowball) and draws once per displayed frame.
 // Headless runs are deterministic: exactly one step and one drawing per frame. An automation
-// script, when given, feeds each step's input and ends a headless run when it is done.
+// script, when given, feeds each step's input and ends a headless run when it is done; a
+// scripted headless run draws only the frames it takes pictures of, and the last one.
 #pragma once
 
 namespace platform {

@@ -84,7 +84,10 @@ int Run(const CommandLine& cl) {
     std::unique_ptr<platform::ScriptRunner> script;
     if (!cl.script.empty()) {
         script = std::make_unique<platform::ScriptRunner>();
-        script->screenshot = [&renderer](const std::filesystem::path& file) { return renderer.SaveScreenshot(file.string()); };
+        script->screenshot = [&renderer](const std::filesystem::path& file) {
+            renderer.Draw();
+            return renderer.SaveScreenshot(file.string());
+        };
         if (!script->LoadFile(cl.script)) return 1;
     }
     StartGame(engine);
@@ -98,7 +101,10 @@ int Run(const CommandLine& cl) {
         if (!window) platform::Log::Warning("No window (" + whyNot + "): running headless");
     }
     if (window) {
-        if (platform::GlRenderBackend* gl = UseGl(renderer, {})) loop.RunWindow(*window, *gl, cl.frames);
+        if (platform::GlRenderBackend* gl = UseGl(renderer, {}))
+            loop.RunWindow(*window, *gl, cl.frames);
+        else
+            loop.RunHeadless(cl.frames);
     } else {
         whyNot.clear();
         offscreen = platform::HeadlessGlContext::Create(&whyNot);

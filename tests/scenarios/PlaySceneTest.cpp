@@ -14,6 +14,8 @@
 #include "platform/input/TouchArea.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
@@ -40,10 +42,22 @@ protected:
         world.StepSeconds(1.5f);  // the title builds up
     }
 
+    // Finds an object of the play scene by name, shown or hidden.
     GameObject* Find(const char* name) {
-        GameObject* go = world.engine().FindGameObject(name);
-        EXPECT_NE(go, nullptr) << name;
-        return go;
+        Scene* play = world.engine().scenes().GetSceneByName(content::kPlaySceneName);
+        GameObject* found = nullptr;
+        if (play)
+            for (GameObject* root : play->RootObjects())
+                if ((found = FindIn(root->transform(), name))) break;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static GameObject* FindIn(Transform* t, std::string_view name) {
+        if (t->gameObject()->name == name) return t->gameObject();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (GameObject* go = FindIn(t->GetChild(i), name)) return go;
+        return nullptr;
     }
 
     // A tap on a UI button by the name of its object.
