@@ -65,19 +65,16 @@ void InteractableDragAndDrop::Awake() {
 }
 
 void InteractableDragAndDrop::Start() {
-    if (auto* manager = GameManager::instance()) {
-        manager->gameStateChanged.Add<&InteractableDragAndDrop::OnGameStateChanged>(this);
-        subscribed = true;
-    }
+    stateSource.Reset(GameManager::instance());
+    if (stateSource) stateSource->gameStateChanged.Add<&InteractableDragAndDrop::OnGameStateChanged>(this);
 }
 
 void InteractableDragAndDrop::OnDestroy() {
-    if (!subscribed) return;
-    if (auto* manager = GameManager::instance()) manager->gameStateChanged.Remove<&InteractableDragAndDrop::OnGameStateChanged>(this);
+    if (stateSource) stateSource->gameStateChanged.Remove<&InteractableDragAndDrop::OnGameStateChanged>(this);
 }
 
 void InteractableDragAndDrop::OnGameStateChanged() {
-    const GameState state = GameManager::instance()->gameState();
+    const GameState state = stateSource->gameState();
     if (state == GameState::GameTitle || state == GameState::Paused) CancelDrag();
 }
 

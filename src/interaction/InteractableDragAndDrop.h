@@ -31,6 +31,7 @@ class Transform;
 }  // namespace platform
 
 class ChangeTransformOnDrag;
+class GameManager;
 class Interactable;
 
 class InteractableDragAndDrop : public platform::Component,
@@ -118,5 +119,6 @@ private:
     void PlayEffect(const platform::AudioClip* clip, const platform::AudioClip* fallback);
     void FinishJumpHome();
 
-    bool subscribed = false;
+    // The manager whose state we follow, so we can unsubscribe even after it is gone.
+    platform::Ref<GameManager> stateSource;
 };

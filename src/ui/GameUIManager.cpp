@@ -30,22 +30,20 @@ void GameUIManager::Awake() {
 }
 
 void GameUIManager::Start() {
-    if (GameManager* manager = GameManager::instance()) {
-        manager->gameStateChanged.Add<&GameUIManager::OnGameStateChanged>(this);
-        subscribed = true;
+    stateSource.Reset(GameManager::instance());
+    if (stateSource) {
+        stateSource->gameStateChanged.Add<&GameUIManager::OnGameStateChanged>(this);
         OnGameStateChanged();
     }
     // The ads manager is asked to show the banner here once it exists.
 }
 
 void GameUIManager::OnDestroy() {
-    if (!subscribed) return;
-    if (GameManager* manager = GameManager::instance())
-        manager->gameStateChanged.Remove<&GameUIManager::OnGameStateChanged>(this);
+    if (stateSource) stateSource->gameStateChanged.Remove<&GameUIManager::OnGameStateChanged>(this);
 }
 
 void GameUIManager::OnGameStateChanged() {
-    switch (GameManager::instance()->gameState()) {
+    switch (stateSource->gameState()) {
         case GameState::Playing:
             SetDirectionArrows();
             break;

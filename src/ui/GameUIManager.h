@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class AudioClip;
@@ -13,6 +14,7 @@ class GameObject;
 class RectTransform;
 }  // namespace platform
 
+class GameManager;
 class RateThisApp;
 
 class GameUIManager : public KivvoKit::Singleton<GameUIManager> {
@@ -61,5 +63,6 @@ private:
     void PlaySound(const platform::AudioClip* clip) const;
     int CurrentRoom() const;
 
-    bool subscribed = false;
+    // The manager whose state we follow, so we can unsubscribe even after it is gone.
+    platform::Ref<GameManager> stateSource;
 };
