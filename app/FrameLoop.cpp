@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/automation/DebugOverlay.h"
 #include "SdlWindow.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/device/Device.h"
@@ -41,6 +42,7 @@ void FrameLoop::RunWindow(SdlWindow& window, platform::GlRenderBackend& backend,
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if (!window.PumpEvents(engine) || platform::Device::quitRequested()) break;
+        if (window.TakeDebugKey() && debugOverlay) debugOverlay->Toggle();
         SetScreenSize(window.drawableWidth(), window.drawableHeight());
         const Uint64 now = SDL_GetPerformanceCounter();
         const int steps = Accrue(static_cast<double>(now - last) / ticksPerSecond);

@@ -12,6 +12,7 @@ class GlRenderBackend;
 class ScriptRunner;
 }  // namespace platform
 class SdlWindow;
+class DebugOverlay;
 
 class FrameLoop {
 public:
@@ -29,6 +30,9 @@ public:
     void RunWindow(SdlWindow& window, platform::GlRenderBackend& backend, int frames);
     // `frames` < 0 runs until the script ends (one frame without a script).
     void RunHeadless(int frames);
+
+    // The panel F12 shows and hides in the window.
+    DebugOverlay* debugOverlay = nullptr;
 
 private:
     void SetScreenSize(int width, int height);

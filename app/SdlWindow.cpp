@@ -88,6 +88,7 @@ bool SdlWindow::PumpEvents(platform::Engine& engine) {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE) input.PushBackKey();
                 if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+                if (e.key.keysym.sym == SDLK_F12) debugKeyPressed = true;
                 break;
             // Touch screens also send synthetic mouse events; the finger events are used instead.
             case SDL_MOUSEBUTTONDOWN:

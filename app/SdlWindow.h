@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -29,6 +30,8 @@ public:
     // Size of the drawing surface in pixels (larger than the window on high-density screens).
     int drawableWidth() const { return pixelWidth; }
     int drawableHeight() const { return pixelHeight; }
+    // Whether F12 (the debug overlay key) was pressed since the last call.
+    bool TakeDebugKey() { return std::exchange(debugKeyPressed, false); }
 
 private:
     SdlWindow() = default;
@@ -42,6 +45,7 @@ private:
     int pixelWidth = 0;
     int pixelHeight = 0;
     bool mouseDown = false;
+    bool debugKeyPressed = false;
     // SDL finger ids of touch fingers 1..n (0 = free slot; slot 0 is the mouse).
     std::array<SDL_FingerID, 11> fingers{};
     std::array<bool, 11> fingerUsed{};

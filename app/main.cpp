@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/automation/DebugOverlay.h"
 #include "FrameLoop.h"
 #include "SdlWindow.h"
 #include "content/PlayScene.h"
@@ -101,6 +102,7 @@ int Run(const CommandLine& cl) {
         if (!window) platform::Log::Warning("No window (" + whyNot + "): running headless");
     }
     if (window) {
+        loop.debugOverlay = DebugOverlay::Create(engine);
         if (platform::GlRenderBackend* gl = UseGl(renderer, {}))
             loop.RunWindow(*window, *gl, cl.frames);
         else

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/automation/DebugOverlay.h"
 #include "platform/automation/SceneDump.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/camera/Camera.h"
@@ -129,6 +130,30 @@ TEST_F(ScriptTest, DumpWritesObjectsWithPosesAndInspectedFields) {
     for (const auto& component : (*found)["components"])
         if (component["type"] == "Tappable") sawFields = component["fields"]["clicks"] == 4;
     EXPECT_TRUE(sawFields);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, TheDebugOverlayShowsTheLastPressedObjectWithItsInspectedFields) {
+    DebugOverlay* overlay = DebugOverlay::Create(world.engine());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->shown());
+    overlay->Toggle();
+    EXPECT_TRUE(overlay->shown());
+    EXPECT_NE(overlay->report().find("touch something"), std::string::npos) << overlay->report();
+
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("tap Button\ntap Button\n"));
+    ASSERT_TRUE(Run(runner));
+    overlay->Refresh();
+    const std::string& report = overlay->report();
+    EXPECT_NE(report.find("Button  at (0.00, 0.00, 0.00)"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"clicks\":2"), std::string::npos) << report;
+
+    overlay->Toggle();
+    EXPECT_FALSE(overlay->shown());
 }
 
 }  // namespace
