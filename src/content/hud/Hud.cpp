@@ -31,6 +31,7 @@ const Color kSkyBlue{0.0f, 0.62f, 0.92f, 1.0f};
 const Color kCoral{0.98f, 0.45f, 0.38f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kTitleOrange{0.96f, 0.42f, 0.08f, 1.0f};
+const Color kChimneyRed{0.78f, 0.32f, 0.27f, 1.0f};
 
 RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
                         Vector2 position = {0.0f, 0.0f}) {
@@ -84,6 +85,9 @@ void BuildTitle(Transform* root, HudLayout& out) {
 
     // The title house, with the chimney the smoke rises from (top right of the roof).
     RectTransform* house = MakeRect("TitleHouse", group->transform(), {0.5f, 0.5f}, {260, 220}, {0, 20});
+    // Behind the roof, so only its top shows above the slope.
+    MakeImage("TitleChimney", house->transform(), {0.5f, 0.5f}, {28, 46}, {54, 66}, nullptr,
+              kChimneyRed)->raycastTarget = false;
     MakeImage("TitleHouseShape", house->transform(), {0.5f, 0.5f}, {260, 220}, {0, 0},
               Sprite::Get(SpriteShape::Home, 256), kCoral)->raycastTarget = false;
     // The puffs' poses are written for a larger artwork; this origin scales them to the house.
