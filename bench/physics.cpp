@@ -234,6 +234,9 @@ struct RawWorld {
     RawWorld() {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
+        // The solver settings our world uses: overlaps pushed apart by position only.
+        world.getSolverInfo().m_splitImpulse = 1;
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
     }
     ~RawWorld() {
         for (auto& o : objects) world.removeCollisionObject(o.get());

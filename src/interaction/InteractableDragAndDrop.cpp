@@ -268,7 +268,11 @@ void InteractableDragAndDrop::ReturnToStartingPosition() {
 
 void InteractableDragAndDrop::FinishJumpHome() {
     Interactable->SetBusy(false);
-    if (interactableRigidbody) interactableRigidbody->SetVelocity(Vector3(0.0f));
+    if (interactableRigidbody) {
+        // The spin of the throw goes too: against the surface it lands on it would roll it away.
+        interactableRigidbody->SetVelocity(Vector3(0.0f));
+        interactableRigidbody->SetAngularVelocity(Vector3(0.0f));
+    }
     if (auto* between = Interactable->BetweenInteractablesCollider) between->SetEnabled(true);
 }
 

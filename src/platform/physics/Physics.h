@@ -19,7 +19,7 @@ public:
 
     // Every collider hit along the ray within maxDistance on a layer in layerMask, nearest
     // first, into `buffer`; returns how many were written (at most `capacity`). Allocates
-    // nothing. `direction` need not be unit length.
+    // nothing. `direction` need not be unit length. A collider the ray starts inside is not hit.
     static int Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* buffer,
                        int capacity, int layerMask = kAllLayers, bool includeTriggers = true);
     // The nearest hit, if any.

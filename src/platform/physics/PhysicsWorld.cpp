@@ -9,6 +9,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeRaycast.h"
 #include "platform/scene/Engine.h"
 
 #pragma GCC diagnostic push
@@ -95,24 +96,48 @@ struct LayerFilter final : btOverlapFilterCallback {
 };
 
 struct RayRecord {
-    float fraction;
+    float distance;
     Collider* collider;
-    btVector3 normal;
+    Vector3 normal;
 };
 
-// Collects every hit along the ray (Bullet's own callbacks keep only the nearest) into a
-// preallocated list, filtering by layer mask and trigger flag.
-struct RayCollector final : btCollisionWorld::RayResultCallback {
+// Walks the broadphase tree along the ray and tests each collider it reaches exactly (see
+// ShapeRaycast), keeping every hit (Bullet's own callbacks keep only the nearest) in a
+// preallocated list, filtered by layer mask and trigger flag.
+struct RayCollector final : btBroadphaseRayCallback {
     std::vector<RayRecord>* hits = nullptr;
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f};  // unit length
+    float length = 0.0f;
     std::uint32_t mask = ~0u;
     bool triggers = true;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return tag && (tag->layerBits & mask) != 0 && (triggers || !tag->isTrigger);
+    RayCollector(const Vector3& from, const Vector3& dir, float maxDistance)
+        : origin(from), direction(dir), length(maxDistance) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = maxDistance;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsTag* tag = TagOf(object);
+        if (!tag || (tag->layerBits & mask) == 0 || (!triggers && tag->isTrigger)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                Test(*tag, i, pose * compound->getChildTransform(i), *compound->getChildShape(i));
+        } else {
+            Test(*tag, -1, pose, *shape);
+        }
+        return true;  // go on: every hit counts
+    }
+
+    void Test(const PhysicsTag& tag, int part, const btTransform& pose, const btCollisionShape& shape);
 };
 
 struct BulletState {
@@ -126,23 +151,23 @@ struct BulletState {
     std::vector<RayRecord> rayHits;
 };
 
-btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    const PhysicsTag* tag = TagOf(r.m_collisionObject);
-    const int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = tag ? PhysicsWorld::ColliderOf(*tag, part) : nullptr;
+void RayCollector::Test(const PhysicsTag& tag, int part, const btTransform& pose, const btCollisionShape& shape) {
+    Collider* c = PhysicsWorld::ColliderOf(tag, part);
     // A body's parts may sit on other layers than the body; the mask is per collider.
-    if (!c || ((mask >> c->gameObject()->layer()) & 1u) == 0) return m_closestHitFraction;
-    const btVector3 normal =
-        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const RayRecord record{static_cast<float>(r.m_hitFraction), c, normal.normalized()};
+    if (!c || ((mask >> c->gameObject()->layer()) & 1u) == 0) return;
+    const btMatrix3x3& basis = pose.getBasis();
+    const Vector3 localOrigin = bullet::FromBt(pose.invXform(bullet::ToBt(origin)));
+    const Vector3 localDirection = bullet::FromBt(bullet::ToBt(direction) * basis);
+    ShapeRayHit hit;
+    if (!RaycastShape(shape, localOrigin, localDirection, length, hit)) return;
+    const RayRecord record{hit.distance, c, glm::normalize(bullet::FromBt(basis * bullet::ToBt(hit.normal)))};
     if (hits->size() < hits->capacity()) {
         hits->push_back(record);
-    } else {
-        auto farthest = std::max_element(hits->begin(), hits->end(),
-                                         [](const RayRecord& x, const RayRecord& y) { return x.fraction < y.fraction; });
-        if (farthest->fraction > record.fraction) *farthest = record;
+        return;
     }
-    return m_closestHitFraction;  // stays 1: the ray keeps going through everything
+    auto farthest = std::max_element(hits->begin(), hits->end(),
+                                     [](const RayRecord& x, const RayRecord& y) { return x.distance < y.distance; });
+    if (farthest->distance > record.distance) *farthest = record;
 }
 
 // --- Set-up ----------------------------------------------------------------------------------
@@ -161,6 +186,12 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     bullet->world.setGravity(bullet::ToBt(worldGravity));
     // Sleeping and static objects keep their bounds; we refresh the ones we move.
     bullet->world.setForceUpdateAllAabbs(false);
+    // Overlaps are pushed apart by moving the bodies, not by speeding them up: Bullet's default
+    // does that only for overlaps deeper than 4 cm and leaves the push out of shallower ones in
+    // the velocity, so a body without gravity resting in slight contact would drift off for ever.
+    btContactSolverInfo& solver = bullet->world.getSolverInfo();
+    solver.m_splitImpulse = 1;
+    solver.m_splitImpulsePenetrationThreshold = 0.0f;  // every overlap, however shallow
     bullet->rayHits.reserve(kRayHitCapacity);
     colliders.reserve(1024);
     bodies.reserve(512);
@@ -646,13 +677,16 @@ void PhysicsWorld::CollectContacts() {
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // Most manifolds are bounds that overlap without touching; skip them before reading
+        // the objects.
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject* oa = m->getBody0();
         const btCollisionObject* ob = m->getBody1();
         // Bullet skipped this pair: nothing about it changed.
         if (!oa->isActive() && !ob->isActive()) continue;
         const PhysicsTag* ta = TagOf(oa);
         const PhysicsTag* tb = TagOf(ob);
-        if (!ta || !tb || m->getNumContacts() == 0) continue;
+        if (!ta || !tb) continue;
         const bool trigger = ta->isTrigger || tb->isTrigger;
         const float limit = trigger ? 0.0f : kContactOffset;
         int touching = -1;
@@ -791,27 +825,23 @@ int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float
     if (capacity <= 0 || !buffer || length < 1e-8f || !(maxDistance > 0.0f)) return 0;
     ProcessPending();
     const Vector3 dir = direction / length;
-    const btVector3 from = bullet::ToBt(origin);
-    const btVector3 to = bullet::ToBt(origin + dir * maxDistance);
     auto& hits = bullet->rayHits;
     hits.clear();
-    RayCollector collector;
+    RayCollector collector(origin, dir, maxDistance);
     collector.hits = &hits;
     collector.mask = static_cast<std::uint32_t>(layerMask);
     collector.triggers = includeTriggers;
-    // Bullet's default ray test against convex shapes misses boxes along long rays.
-    collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    bullet->world.rayTest(from, to, collector);
+    bullet->broadphase.rayTest(bullet::ToBt(origin), bullet::ToBt(origin + dir * maxDistance), collector);
     std::sort(hits.begin(), hits.end(), [](const RayRecord& x, const RayRecord& y) {
-        return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->serial < y.collider->serial;
+        return x.distance != y.distance ? x.distance < y.distance : x.collider->serial < y.collider->serial;
     });
     const int n = std::min(capacity, static_cast<int>(hits.size()));
     for (int i = 0; i < n; ++i) {
         const RayRecord& r = hits[static_cast<std::size_t>(i)];
         RaycastHit& hit = buffer[i];
-        hit.distance = r.fraction * maxDistance;
-        hit.point = origin + dir * hit.distance;
-        hit.normal = bullet::FromBt(r.normal);
+        hit.distance = r.distance;
+        hit.point = origin + dir * r.distance;
+        hit.normal = r.normal;
         hit.collider = r.collider;
         hit.rigidbody = r.collider->attachedRigidbody();
     }

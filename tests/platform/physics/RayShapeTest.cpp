@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
@@ -86,21 +87,26 @@ struct ReferenceHit {
 };
 
 // Sphere tracing: steps of the distance to the surface never pass through it. A ray that only
-// grazes a shape, or meets it at the very end, cannot be told apart from a miss reliably:
-// `ambiguous` says so and the ray is left out.
+// grazes a shape, passes within a hair of it, or meets it right at its end cannot be told apart
+// from a miss reliably: `ambiguous` says so and the ray is left out. (A ray that does hit comes
+// ever closer to the surface before it arrives; only a miss is judged by its closest approach.)
 bool Trace(const ReferenceShape& s, const Vector3& origin, const Vector3& dir, float length, float& t,
            bool& ambiguous) {
     t = 0.0f;
+    float closest = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 4000; ++i) {
         const float d = s.Distance(origin + t * dir);
         if (d < 1e-5f) {
             const float facing = std::abs(glm::dot(s.Gradient(origin + (t - 2e-3f) * dir), dir));
-            if (facing < 0.05f || t > length - 2e-3f) ambiguous = true;
+            if (facing < 0.05f || std::abs(t - length) < 2e-3f) ambiguous = true;
             return t <= length;
         }
-        if (d < 2e-3f) ambiguous = true;
+        closest = std::min(closest, d);
         t += d;
-        if (t > length + 0.01f) return false;
+        if (t > length + 0.01f) {
+            if (closest < 2e-3f) ambiguous = true;
+            return false;
+        }
     }
     ambiguous = true;
     return false;
@@ -197,10 +203,14 @@ TEST_F(RayShapeTest, HitsMatchABruteForceReferenceForTurnedScaledAndOffsetShapes
     RaycastHit hits[16];
     int checked = 0;
     int hitsChecked = 0;
+    int severalHits = 0;
     for (int ray = 0; ray < 600; ++ray) {
+        // Aimed close to each shape in turn, so that most rays meet something and many pass
+        // through several; some end before their aim, some go on far behind it.
+        const ReferenceShape& aim = shapes[static_cast<std::size_t>(ray) % shapes.size()];
         const Vector3 origin = rng.In(Vector3(-7, -5, -7), Vector3(7, 6, 7));
-        const Vector3 target = rng.In(Vector3(-3, -2.5f, -3), Vector3(3, 3.5f, 3));
-        const float length = rng.Range(3, 16);
+        const Vector3 target = aim.center + rng.In(Vector3(-0.8f), Vector3(0.8f));
+        const float length = std::max(0.5f, glm::length(target - origin) + rng.Range(-2, 8));
         const int mask = ray % 3 == 1 ? ~(1 << kPoleLayer) : Physics::kAllLayers;
         const bool triggers = ray % 4 != 2;
         const Vector3 dir = glm::normalize(target - origin);
@@ -218,9 +228,9 @@ TEST_F(RayShapeTest, HitsMatchABruteForceReferenceForTurnedScaledAndOffsetShapes
                   [](const ReferenceHit& a, const ReferenceHit& b) { return a.distance < b.distance; });
         for (std::size_t i = 1; i < expected.size(); ++i)
             if (expected[i].distance - expected[i - 1].distance < 2e-3f) ambiguous = true;
-        if (ray < 6) std::printf("ray %d exp %zu amb %d len %.2f t %.2f %.2f %.2f\n", ray, expected.size(), ambiguous, length, target.x, target.y, target.z);
         if (ambiguous) continue;
         ++checked;
+        if (expected.size() > 1) ++severalHits;
 
         // A direction that is not unit length must give the same answer.
         const int n = Physics::Raycast(origin, (target - origin) * 0.37f, length, hits, 16, mask, triggers);
@@ -232,11 +242,13 @@ TEST_F(RayShapeTest, HitsMatchABruteForceReferenceForTurnedScaledAndOffsetShapes
             EXPECT_NEAR(h.distance, e.distance, 2e-3f) << "ray " << ray << " " << h.collider->gameObject()->name;
             EXPECT_LT(glm::length(h.point - (origin + dir * e.distance)), 3e-3f) << "ray " << ray;
             EXPECT_NEAR(glm::length(h.normal), 1.0f, 1e-4f);
-            // The surface normal there; at an edge or corner of a box, one of its faces'.
+            // A true surface normal there (at an edge or corner of a box, any of its faces'):
+            // stepping out along it leaves the shape at right angles.
             const ReferenceShape* s = nullptr;
             for (const ReferenceShape& candidate : shapes)
                 if (candidate.collider == e.collider) s = &candidate;
-            EXPECT_GT(glm::dot(h.normal, s->Gradient(h.point - 2e-3f * dir)), 0.5f) << "ray " << ray;
+            const float out = s->Distance(h.point + 0.01f * h.normal) - s->Distance(h.point);
+            EXPECT_GT(out, 0.009f) << "ray " << ray << " " << h.collider->gameObject()->name;
             EXPECT_EQ(h.rigidbody, e.collider->attachedRigidbody());
             ++hitsChecked;
         }
@@ -244,4 +256,5 @@ TEST_F(RayShapeTest, HitsMatchABruteForceReferenceForTurnedScaledAndOffsetShapes
     // Most rays are clear cases, and a good share of them hit several shapes.
     EXPECT_GT(checked, 450) << shapes.size();
     EXPECT_GT(hitsChecked, 300);
+    EXPECT_GT(severalHits, 30);
 }

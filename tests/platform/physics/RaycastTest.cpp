@@ -125,12 +125,15 @@ struct ShapeCase {
 
 class ShapePlacementTest : public WorldTest, public ::testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(ShapePlacementTest, ShapesSitWhereCentreSizeAndScaleSay) {
+TEST_P(ShapePlacementTest, ShapesSitWhereCentreSizeAndScaleSayAndAreHitOnlyFromOutside) {
     GameObject* go = world.Create("Shape");
     GetParam().build(go);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(50, 0, 0), Vector3(-1, 0, 0), hit)) << GetParam().name;
     EXPECT_NEAR(hit.point.x, GetParam().expectedHitX, 2e-3f) << GetParam().name;
+    // A ray that starts just inside the shape does not hit it on the way out.
+    const Vector3 inside(GetParam().expectedHitX - 0.01f, 0, 0);
+    EXPECT_FALSE(Physics::Raycast(inside, Vector3(1, 0, 0), hit)) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,6 +35,27 @@ TEST_F(WorldTest, AFallingBodyFollowsFreeFallWhileInTheAir) {
     EXPECT_NEAR(ball->transform()->position().y, 100.0f - 9.81f * kDt * kDt * 60 * 61 / 2, 1e-3f);
 }
 
+TEST_F(WorldTest, ABodyRestingOnABoxStaysPutOnceItsGravityIsOff) {
+    // Pushing the two apart where they overlap must not leave the body moving: without gravity
+    // nothing would ever stop it.
+    MakeBox(world, "Table", Vector3(0, 0.5f, 0), Vector3(2, 1, 2));
+    Rigidbody* cup = MakeBodyBox(world, "Cup", Vector3(0.2f, 1.3f, 0.1f), Vector3(0.3f, 0.4f, 0.3f));
+    world.StepSeconds(1.5f);
+    const Vector3 rest = cup->transform()->position();
+    ASSERT_NEAR(rest.y, 1.2f, 0.02f);
+    cup->SetUseGravity(false);
+    cup->SetVelocity(Vector3(0.0f));
+    cup->SetAngularVelocity(Vector3(0.0f));
+    world.StepSeconds(2.0f);
+    EXPECT_LT(glm::length(cup->transform()->position() - rest), 1e-3f);
+    // Put back a centimetre into the table, as a tween landing a hair low would: it is pushed
+    // out of the table and no further.
+    cup->transform()->SetPosition(rest - Vector3(0, 0.01f, 0));
+    world.StepSeconds(2.0f);
+    EXPECT_LT(glm::length(cup->transform()->position() - rest), 1e-3f);
+    EXPECT_LT(glm::length(cup->velocity()), 1e-3f);
+}
+
 TEST_F(WorldTest, AKinematicBodyIgnoresGravityAndForcesAndFollowsItsTransform) {
     Rigidbody* body = MakeBodyBox(world, "Lift", Vector3(0, 2, 0));
     body->SetIsKinematic(true);
