@@ -66,7 +66,7 @@ platform::GameObject* MakeWashingMachine(RoomParts& room, const Vector3& centre)
           Vector3(0.0f, size.y * 0.5f - 0.14f, -size.z * 0.5f - 0.01f), 0.02f);
     Shape(t, "Knob", ProceduralMesh::Cylinder(0.05f, 0.05f, 16), Paint(Color(1.0f, 0.6f, 0.4f, 1.0f)),
           Vector3(0.3f, size.y * 0.5f - 0.14f, -size.z * 0.5f - 0.04f), Vector3(90.0f, 0.0f, 0.0f));
-    Shape(t, "Drum", ProceduralMesh::Cylinder(0.3f, 0.04f, 28), Paint(Color(0.55f, 0.6f, 0.7f, 1.0f)),
+    Shape(t, "WashingDrum", ProceduralMesh::Cylinder(0.3f, 0.04f, 28), Paint(Color(0.55f, 0.6f, 0.7f, 1.0f)),
           Vector3(0.0f, -0.1f, -size.z * 0.5f + 0.005f), Vector3(90.0f, 0.0f, 0.0f));
     const Vector3 leaf{0.66f, 0.66f, 0.06f};
     Door* door = MakeSwingDoor(room, t, {"WashingMachineDoor", Vector3(0.0f, -0.1f, -size.z * 0.5f - leaf.z * 0.5f), leaf, Hinge::Left,

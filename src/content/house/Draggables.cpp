@@ -79,6 +79,9 @@ Interactable* MakeDraggable(RoomParts& room, const DraggableSpec& spec, const Ve
     auto* interactable = root->AddComponent<Interactable>();
     auto* body = root->AddComponent<platform::Rigidbody>();
     body->SetMass(spec.mass);
+    // Cups, books and toys keep the pose they were put in, in the hand and where they land, so
+    // they fit back where they came from; balls and fruit roll.
+    if (spec.shape != BodyShape::Sphere) body->SetConstraints(platform::RigidbodyConstraints::FreezeRotation);
     platform::Collider* surface = AddBody(root, spec.shape, spec.size, 1.0f, false);
 
     const float smallest = spec.shape == BodyShape::Sphere ? spec.size.x : std::min({spec.size.x, spec.size.y, spec.size.z});
@@ -311,14 +314,14 @@ Interactable* MakeRattle(RoomParts& room, const Vector3& position) {
     platform::Transform* v = ViewOf(it);
     Shape(v, "Handle", ProceduralMesh::Cylinder(0.025f, 0.2f, 10), Paint(Color(1.0f, 0.8f, 0.35f, 1.0f)), Vector3(-0.05f, 0.0f, 0.0f),
           Vector3(0.0f, 0.0f, 90.0f));
-    Shape(v, "Ball", ProceduralMesh::Sphere(0.06f), Paint(Color(1.0f, 0.5f, 0.7f, 1.0f)), Vector3(0.1f, 0.0f, 0.0f));
+    Shape(v, "RattleBall", ProceduralMesh::Sphere(0.06f), Paint(Color(1.0f, 0.5f, 0.7f, 1.0f)), Vector3(0.1f, 0.0f, 0.0f));
     return it;
 }
 
 Interactable* MakeBabyBottle(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(room, {"BabyBottle", InteractableType::GENERIC, 0.2f, BodyShape::Box, Vector3(0.12f, 0.3f, 0.12f)}, position);
     platform::Transform* v = ViewOf(it);
-    Shape(v, "Milk", ProceduralMesh::Cylinder(0.055f, 0.2f), Paint(kWhite), Vector3(0.0f, -0.05f, 0.0f));
+    Shape(v, "BottleMilk", ProceduralMesh::Cylinder(0.055f, 0.2f), Paint(kWhite), Vector3(0.0f, -0.05f, 0.0f));
     Shape(v, "Ring", ProceduralMesh::Cylinder(0.06f, 0.04f), Paint(Color(0.5f, 0.8f, 1.0f, 1.0f)), Vector3(0.0f, 0.07f, 0.0f));
     Shape(v, "Teat", ProceduralMesh::Capsule(0.03f, 0.1f, 10, 4), Paint(Color(1.0f, 0.85f, 0.6f, 1.0f)), Vector3(0.0f, 0.11f, 0.0f));
     return it;

@@ -17,6 +17,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -211,13 +213,10 @@ TEST_F(HouseTest, ACushionLetGoOverNothingJumpsBackToTheSofa) {
     const Vector3 home = cushion->transform()->position();
     const Vector2 from = world.ScreenPointOf(cushion->TouchCollider->worldCenter());
     world.DragFinger(from, from + Vector2(-400.0f, 100.0f), 20);
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 p = cushion->transform()->position();
-        std::printf("DBG %d (%.2f %.2f %.2f) home (%.2f %.2f %.2f) busy %d\n", i, p.x, p.y, p.z, home.x, home.y, home.z, cushion->isBusy);
-        world.StepSeconds(0.1f);
-    }
-    world.StepSeconds(1.2f);
-    EXPECT_LT(glm::distance(cushion->transform()->position(), home), 0.15f);
+    ASSERT_GT(glm::distance(cushion->transform()->position(), home), 0.5f) << "the finger did not carry the cushion";
+    world.StepSeconds(2.0f);
+    EXPECT_LT(glm::distance(cushion->transform()->position(), home), 0.05f);
+    EXPECT_GT(cushion->transform()->up().y, 0.99f) << "it sits upright again";
 }
 
 TEST_F(HouseTest, EveryDoorOpensAtATapFromItsRoomAndClosesAtTheNext) {
@@ -272,24 +271,35 @@ TEST_F(HouseTest, TheStreetHasThreeCarsForTheEnvironment) {
     EXPECT_NE(layout.environment->carMoving, nullptr);
 }
 
+// Scripts and tests find things by name, so each room, piece of furniture, thing to carry and
+// door must be the only object of its name anywhere in the house, look pieces included.
 TEST_F(HouseTest, PropNamesAreUniqueAcrossTheHouse) {
-    std::map<std::string, int> seen;
-    auto count = [&](const platform::Transform* parent, bool skipShell) {
-        for (int i = 0; i < parent->childCount(); ++i) {
-            const std::string& name = parent->GetChild(i)->gameObject()->name;
-            if (!(skipShell && name == "Shell")) ++seen[name];
-        }
+    std::vector<std::string> names;
+    const auto children = [&](const platform::Transform* parent) {
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (const std::string& name = parent->GetChild(i)->gameObject()->name; name != "Shell") names.push_back(name);
     };
     for (const RoomController* room : layout.rooms) {
-        ++seen[room->gameObject()->name];
-        count(room->RoomView, true);
-        count(room->InteractablesGroup, false);
+        names.push_back(room->gameObject()->name);
+        children(room->RoomView);
+        children(room->InteractablesGroup);
     }
-    for (const Door* door : layout.doors) ++seen[door->gameObject()->name];
-    ++seen[layout.frontGate->gameObject()->name];
-    for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;
-    for (const char* name : {"Fridge", "FridgeDoor", "Sofa", "Television", "Radio", "WashingMachine", "Apple", "GardenGate"})
-        EXPECT_EQ(seen.count(name), 1u) << name;
+    for (const Door* door : layout.doors) names.push_back(door->gameObject()->name);
+    names.push_back(layout.frontGate->gameObject()->name);
+
+    std::map<std::string, int> everywhere;
+    std::vector<const platform::Transform*> open;
+    for (const GameObject* root : world.engine().scenes().GetSceneByName("House")->RootObjects()) open.push_back(root->transform());
+    while (!open.empty()) {
+        const platform::Transform* t = open.back();
+        open.pop_back();
+        ++everywhere[t->gameObject()->name];
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+    for (const std::string& name : names) EXPECT_EQ(everywhere[name], 1) << name;
+    for (const char* name : {"Fridge", "FridgeDoor", "Sofa", "Television", "Radio", "WashingMachine", "Apple", "Ball", "Drum",
+                             "Milk", "GardenGate"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_EQ(layout.camera->gameObject()->name, "MainCamera");
 }
 

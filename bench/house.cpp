@@ -1,0 +1,295 @@
+// House benchmark: the whole play scene (house, managers, interface, sounds) built headless, as
+// `--headless` runs it without a GL context (null render and audio back ends: the frame is
+// still gathered, only not drawn), then played for 3,600 frames of 1/60 s. Every 2 s a finger
+// taps an arrow, so the camera walks room 1 to 6, back to 0 and on; a second later it flicks
+// one of the things in the room in view into the air. Reported as Google Benchmark counters
+// and as figures: the mean engine frame, its share of a 60 Hz frame, and heap allocations per
+// frame once the first walk through every room has warmed the pools.
+//
+//   bench_house            the full tour
+//   bench_house --short    480 frames (CTest runs this)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "content/PlayScene.h"
+#include "core/GameManager.h"
+#include "core/RoomController.h"
+#include "core/SceneController.h"
+#include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/InputQueue.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiModule.h"
+#include "support/AllocCounter.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kSixtyHertzUs = 1e6 / 60.0;
+constexpr int kFullFrames = 3600;
+constexpr int kShortFrames = 480;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFinger = 1;
+
+// One visit to a room, in frames: the arrow tap, then (after the 1 s camera slide) a flick.
+constexpr int kVisitFrames = 120;
+constexpr int kFlickStart = 75;
+constexpr int kFlickMoves = 8;
+const Vector2 kFlickStep{30.0f, 24.0f};  // pixels a frame: a quick toss up and to the right
+
+// One walk 1 -> 6 -> 0 visits 11 rooms; allocations are counted after it.
+constexpr int kWarmVisits = 11;
+
+struct TourResult {
+    int frames = 0;
+    double totalUs = 0.0;
+    double maxFrameUs = 0.0;
+    int measuredFrames = 0;
+    std::uint64_t warmAllocations = 0;
+    std::uint64_t steadyAllocations = 0;
+    int visits = 0;
+    int roomChanges = 0;
+    int flicks = 0;
+    bool reachedFirst = false;
+    bool reachedLast = false;
+
+    double meanFrameUs() const { return frames ? totalUs / frames : 0.0; }
+    double steadyAllocationsPerFrame() const {
+        return measuredFrames ? static_cast<double>(steadyAllocations) / measuredFrames : 0.0;
+    }
+    // Every visit changed the room, and most flicks found their thing free to carry (one that
+    // landed behind another may be missed).
+    bool ok() const { return visits > 0 && roomChanges == visits && flicks * 2 >= visits; }
+};
+
+// The play scene in an engine of its own, with the title's Play button already tapped.
+class PlayedHouse {
+public:
+    PlayedHouse() : data(std::filesystem::temp_directory_path() / ("sunnyrooms-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(data);
+        PlayerPrefs::Open(data);
+        engine = std::make_unique<Engine>();
+        engine->random.InitState(12345);
+        Screen::SetResolution(kWidth, kHeight);
+        UiModule::Of(*engine).screen = UiScreen{static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        Renderer::Of(*engine).AddOverlay(&UiModule::Of(*engine).drawList());
+        EventSystem::Of(*engine);
+        AudioSystem::Of(*engine).UseNullBackend();
+        content::RegisterPlayScene(*engine);
+        AsyncOperation* load = engine->scenes().LoadSceneAsync(content::kPlaySceneName);
+        for (int i = 0; i < 30 && load && !load->isDone(); ++i) engine->Frame(kFrame);
+        GameManager* manager = GameManager::instance();
+        if (!load || !load->isDone() || !manager || !SceneController::instance()) return;
+        manager->SetGameState(GameState::GameTitle);
+        Step(90);  // the title builds up
+        TapButton("PlayButton");
+        ready = manager->gameState() == GameState::Playing;
+        for (int n = 0; n < SceneController::kRoomCount; ++n) things.push_back(ThingsIn(n));
+    }
+
+    ~PlayedHouse() {
+        if (engine) Renderer::Of(*engine).RemoveOverlay(&UiModule::Of(*engine).drawList());
+        engine.reset();
+        PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    bool isReady() const { return ready; }
+
+    TourResult Tour(int frames) {
+        TourResult result;
+        const int warmFrames = std::min(kWarmVisits * kVisitFrames, frames / 2);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!DriveFinger(frame, result)) break;
+            TimeFrame(frame >= warmFrames, result);
+        }
+        return result;
+    }
+
+private:
+    InputQueue& Input() { return InputQueue::Of(*engine); }
+
+    // This frame's part of the visit: the arrow's tap, the check that the room changed, the flick.
+    bool DriveFinger(int frame, TourResult& result) {
+        const SceneController* scene = SceneController::instance();
+        const int at = frame % kVisitFrames;
+        if (at == 0) {
+            if (scene->actualRoom == SceneController::kRoomCount - 1) direction = -1;
+            if (scene->actualRoom == 0) direction = 1;
+            roomBefore = scene->actualRoom;
+            return PressButton(direction > 0 ? "RightArrow" : "LeftArrow");
+        }
+        if (at == 1) {
+            Input().Push({kFinger, PointerPhase::Up, finger});
+        } else if (at == 2) {
+            ++result.visits;
+            result.roomChanges += scene->actualRoom != roomBefore ? 1 : 0;
+            result.reachedFirst = result.reachedFirst || scene->actualRoom == 0;
+            result.reachedLast = result.reachedLast || scene->actualRoom == SceneController::kRoomCount - 1;
+        } else if (at >= kFlickStart && at <= kFlickStart + kFlickMoves + 1) {
+            result.flicks += Flick(scene->actualRoom, frame / kVisitFrames, at - kFlickStart) ? 1 : 0;
+        }
+        return true;
+    }
+
+    // One engine frame, timed; its allocations count once the house is warm.
+    void TimeFrame(bool steady, TourResult& result) {
+        const std::uint64_t allocationsBefore = testing_support::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        engine->Frame(kFrame);
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const std::uint64_t allocations = testing_support::AllocationCount() - allocationsBefore;
+        (steady ? result.steadyAllocations : result.warmAllocations) += allocations;
+        result.measuredFrames += steady ? 1 : 0;
+        ++result.frames;
+        result.totalUs += us;
+        result.maxFrameUs = std::max(result.maxFrameUs, us);
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
+    }
+
+    // Puts the finger down on a shown UI button; false when there is none by that name.
+    bool PressButton(const char* name) {
+        GameObject* go = engine->FindGameObject(name);
+        const RectTransform* rect = go ? go->GetComponent<RectTransform>() : nullptr;
+        if (!rect) {
+            std::printf("the tour found no %s to tap\n", name);
+            return false;
+        }
+        const UiRect r = rect->screenRect();
+        finger = Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        Input().Push({kFinger, PointerPhase::Down, finger});
+        return true;
+    }
+
+    void TapButton(const char* name) {
+        if (!PressButton(name)) return;
+        Step(1);
+        Input().Push({kFinger, PointerPhase::Up, finger});
+        Step(1);
+    }
+
+    static std::vector<Interactable*> ThingsIn(int room) {
+        std::vector<Interactable*> found;
+        RoomController* controller = SceneController::instance()->GetRoom(room);
+        Transform* group = controller ? controller->InteractablesGroup : nullptr;
+        for (int i = 0; group && i < group->childCount(); ++i)
+            if (auto* thing = group->GetChild(i)->gameObject()->GetComponent<Interactable>()) found.push_back(thing);
+        return found;
+    }
+
+    // Step `step` of a flick of one of the room's things: down on it, a few quick moves, up.
+    // True on the release of a flick that really carried the thing.
+    bool Flick(int room, int visit, int step) {
+        if (step == 0) {
+            const std::vector<Interactable*>& inRoom = things[static_cast<std::size_t>(room)];
+            Camera* camera = Camera::main();
+            flicking = false;
+            if (inRoom.empty() || !camera) return false;
+            thrown = inRoom[static_cast<std::size_t>(visit) % inRoom.size()];
+            const Vector3 screen = camera->WorldToScreenPoint(thrown->TouchCollider->worldCenter());
+            finger = Vector2(screen.x, screen.y);
+            Input().Push({kFinger, PointerPhase::Down, finger});
+            flicking = true;
+            return false;
+        }
+        if (!flicking) return false;
+        if (step <= kFlickMoves) {
+            finger += kFlickStep;
+            Input().Push({kFinger, PointerPhase::Move, finger});
+            return false;
+        }
+        Input().Push({kFinger, PointerPhase::Up, finger});
+        flicking = false;
+        return thrown->DragAndDrop && thrown->DragAndDrop->IsDragging;
+    }
+
+    std::filesystem::path data;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::vector<Interactable*>> things;  // by room
+    Vector2 finger{0.0f};
+    Interactable* thrown = nullptr;
+    int roomBefore = 1;
+    int direction = 1;
+    bool flicking = false;
+    bool ready = false;
+};
+
+int g_frames = kFullFrames;
+TourResult g_result;
+
+void BM_HouseTour(benchmark::State& state) {
+    PlayedHouse house;
+    if (!house.isReady()) {
+        state.SkipWithError("the play scene did not load");
+        return;
+    }
+    for (auto _ : state) g_result = house.Tour(g_frames);
+    state.counters["house_frame_us"] = g_result.meanFrameUs();
+    state.counters["house_frame_max_us"] = g_result.maxFrameUs;
+    state.counters["house_frame_vs_60hz"] = g_result.meanFrameUs() / kSixtyHertzUs;
+    state.counters["house_steady_allocs_per_frame"] = g_result.steadyAllocationsPerFrame();
+}
+BENCHMARK(BM_HouseTour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            g_frames = kShortFrames;
+        else
+            args.push_back(argv[i]);
+    }
+    Log::SetConsoleEnabled(false);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const TourResult& r = g_result;
+    std::printf("%d frames: %d of %d visits changed the room, %d things thrown, %s; frames %.1f us on average, %.1f us at most\n",
+                r.frames, r.roomChanges, r.visits, r.flicks,
+                r.reachedFirst && r.reachedLast ? "both ends of the house reached" : "the tour stayed inside",
+                r.meanFrameUs(), r.maxFrameUs);
+    std::printf("allocations: %llu in the %d warm-up frames, %llu in the %d frames after\n",
+                static_cast<unsigned long long>(r.warmAllocations), r.frames - r.measuredFrames,
+                static_cast<unsigned long long>(r.steadyAllocations), r.measuredFrames);
+    std::printf("FIGURE house_frame_us %.1f us\n", r.meanFrameUs());
+    std::printf("FIGURE house_frame_vs_60hz %.4f ratio\n", r.meanFrameUs() / kSixtyHertzUs);
+    std::printf("FIGURE house_steady_allocs_per_frame %.3f count\n", r.steadyAllocationsPerFrame());
+    if (!r.ok()) {
+        std::printf("the tour went wrong: an arrow tap left the room as it was, or most flicks caught nothing\n");
+        return 1;
+    }
+    return 0;
+}
