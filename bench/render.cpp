@@ -2,7 +2,10 @@
 // quads, and heap allocations per frame once warm. With an offscreen GL context the OpenGL back
 // end is measured (the GPU wait is outside the timed part; Mesa's llvmpipe shades vertices on
 // the submitting thread, so there it includes that work); without one, the null back end. The
-// engine's own share (gathering and sorting) is printed too.
+// same frame drawn one item per draw call (batching off) is the reference for the batched
+// back end (llvmpipe runs its whole vertex pipeline once per instance, so there the two stay
+// close; fewer draws pay off on a GPU); the engine's own share (gathering and sorting) is
+// printed too.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +80,31 @@ void BuildUi(UiDrawList& ui, UiImageData& image) {
     }
 }
 
+struct Timing {
+    double microseconds = 0.0;  // per frame
+    double allocations = 0.0;   // per frame
+};
+
+// Renderer::Draw timed over `frames` frames after `warmup` ones; the GPU wait is left out.
+Timing TimeFrames(Renderer& renderer, GlRenderBackend* gl, int warmup, int frames) {
+    for (int i = 0; i < warmup; ++i) {
+        renderer.Draw();
+        if (gl) gl->Finish();
+    }
+    double totalUs = 0.0;
+    std::uint64_t allocations = 0;
+    for (int i = 0; i < frames; ++i) {
+        testing_support::AllocationScope scope;
+        const auto start = std::chrono::steady_clock::now();
+        renderer.Draw();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += scope.Count();
+        totalUs += std::chrono::duration<double, std::micro>(end - start).count();
+        if (gl) gl->Finish();
+    }
+    return Timing{totalUs / frames, static_cast<double>(allocations) / frames};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,24 +135,17 @@ int main(int argc, char** argv) {
         renderer.AddOverlay(&ui);
         renderer.drawInEngineFrame = false;
         engine.Frame(1.0f / 60.0f);
-        for (int i = 0; i < warmup; ++i) {
-            renderer.Draw();
-            if (gl) gl->Finish();
-        }
-        double totalUs = 0.0;
-        std::uint64_t allocations = 0;
-        for (int i = 0; i < timed; ++i) {
-            testing_support::AllocationScope scope;
-            const auto start = std::chrono::steady_clock::now();
-            renderer.Draw();
-            const auto end = std::chrono::steady_clock::now();
-            allocations += scope.Count();
-            totalUs += std::chrono::duration<double, std::micro>(end - start).count();
-            if (gl) gl->Finish();
-        }
+        const Timing batched = TimeFrames(renderer, gl, warmup, timed);
         std::printf("back end: %s%s, %zu meshes drawn, %d UI quads\n", renderer.backend().name(),
                     context ? (" on " + context->rendererName()).c_str() : (" (" + whyNot + ")").c_str(),
                     renderer.lastFrame().opaque.size() + renderer.lastFrame().transparent.size(), kUiQuads);
+        Timing oneByOne;
+        if (gl) {
+            const int batchedDraws = gl->meshDrawCalls();
+            gl->SetBatching(false);
+            oneByOne = TimeFrames(renderer, gl, warmup, timed);
+            std::printf("mesh draw calls: %d batched, %d one by one\n", batchedDraws, gl->meshDrawCalls());
+        }
         // The engine's own share: the same frame gathered and sorted for the null back end.
         renderer.SetBackend(nullptr);
         double gatherUs = 0.0;
@@ -133,9 +154,10 @@ int main(int argc, char** argv) {
             renderer.Draw();
             gatherUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         }
-        std::printf("FIGURE render_submit_2000_us %.1f us\n", totalUs / timed);
+        std::printf("FIGURE render_submit_2000_us %.1f us\n", batched.microseconds);
+        if (gl) std::printf("FIGURE render_submit_unbatched_2000_us %.1f us\n", oneByOne.microseconds);
         std::printf("FIGURE render_gather_2000_us %.1f us\n", gatherUs / timed);
-        std::printf("FIGURE render_steady_allocs_per_frame %.2f count\n", static_cast<double>(allocations) / timed);
+        std::printf("FIGURE render_steady_allocs_per_frame %.2f count\n", batched.allocations);
         renderer.RemoveOverlay(&ui);
     }
     return 0;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
@@ -21,9 +21,9 @@ namespace platform {
 
 struct GlRenderBackend::Program {
     GLuint handle = 0;
-    GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1, emission = -1,
-          unlit = -1, ambient = -1, lightDirection = -1, lightColor = -1, pointCount = -1, pointPositionRange = -1,
-          pointColor = -1, source = -1, step = -1, radius = -1, weights = -1, screenSize = -1;
+    GLint viewProjection = -1, uvTransform = -1, texture = -1, color = -1, emission = -1, unlit = -1, ambient = -1,
+          lightDirection = -1, lightColor = -1, pointCount = -1, pointPositionRange = -1, pointColor = -1, source = -1, step = -1,
+          radius = -1, weights = -1, screenSize = -1;
 };
 
 // A framebuffer: colour in a texture (or a multisampled renderbuffer) plus depth.
@@ -34,6 +34,14 @@ struct GlRenderBackend::Target {
 namespace {
 
 constexpr int kMaxBlurRadius = 32;
+// Instances the buffer holds from the start: a full house, as the renderer reserves.
+constexpr std::size_t kReservedInstances = 4096;
+// The mesh shader's per-instance attributes: the model matrix rows at locations 2, 3, 4.
+constexpr GLuint kFirstInstanceLocation = 2;
+constexpr GLuint kInstanceLocationCount = 3;
+static_assert(sizeof(Vertex) == 8 * sizeof(float) && offsetof(Vertex, normal) == 3 * sizeof(float) &&
+                  offsetof(Vertex, uv) == 6 * sizeof(float),
+              "the mesh shader reads a vertex as two vec4s: position and normal x, normal yz and uv");
 
 const char* VersionLine() {
     return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -77,9 +85,7 @@ std::unique_ptr<GlRenderBackend::Program> Link(const char* vertex, const char* f
         return nullptr;
     }
     auto at = [&](const char* n) { return glGetUniformLocation(p->handle, n); };
-    p->model = at("uModel");
     p->viewProjection = at("uViewProjection");
-    p->normalMatrix = at("uNormalMatrix");
     p->uvTransform = at("uUvTransform");
     p->texture = at("uTexture");
     p->color = at("uColor");
@@ -212,7 +218,13 @@ bool GlRenderBackend::Init(int samples) {
     FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
     FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+    glGenBuffers(1, &instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    instanceCapacity = kReservedInstances;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)), nullptr, GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
+    instances.reserve(kReservedInstances);
+    batches.reserve(kReservedInstances);
     particleVertices.reserve(4096 * 4);
     uiVertices.reserve(1024 * 4);
     uiRuns.reserve(256);
@@ -231,8 +243,8 @@ GlRenderBackend::~GlRenderBackend() {
         if (t) DeleteTarget(*t);
     const GLuint vaos[3] = {emptyVao, particleVao, uiVao};
     glDeleteVertexArrays(3, vaos);
-    const GLuint buffers[4] = {particleVbo, particleIbo, uiVbo, uiIbo};
-    glDeleteBuffers(4, buffers);
+    const GLuint buffers[5] = {particleVbo, particleIbo, uiVbo, uiIbo, instanceVbo};
+    glDeleteBuffers(5, buffers);
     glDeleteTextures(1, &whiteTexture);
     for (auto* p : {meshProgram.get(), particleProgram.get(), blurProgram.get(), uiProgram.get()})
         if (p) glDeleteProgram(p->handle);
@@ -260,13 +272,19 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
-    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    FloatAttribute(0, 4, sizeof(Vertex), 0);                  // position, normal x
+    FloatAttribute(1, 4, sizeof(Vertex), 4 * sizeof(float));  // normal y and z, uv
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
     g.indexCount = static_cast<int>(mesh.indices.size());
+    // Per-instance attributes come from the instance buffer; each batch points them at its slice.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    for (GLuint i = 0; i < kInstanceLocationCount; ++i) {
+        glEnableVertexAttribArray(kFirstInstanceLocation + i);
+        glVertexAttribDivisor(kFirstInstanceLocation + i, 1);
+    }
+    PointInstanceAttributes(0);
     return meshes.emplace(mesh.id(), g).first->second;
 }
 
@@ -314,6 +332,8 @@ unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
 void GlRenderBackend::Render(const FrameData& frame) {
     const int w = std::max(1, frame.width), h = std::max(1, frame.height);
     ResizeTargets(w, h);
+    lastMeshDrawCalls = 0;
+    const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
     const Target& world = sampleCount > 0 ? *multisample : *scene;
     glBindFramebuffer(GL_FRAMEBUFFER, world.fbo);
     glViewport(0, 0, w, h);
@@ -329,12 +349,12 @@ void GlRenderBackend::Render(const FrameData& frame) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         SetFrameUniforms(frame);
-        DrawItems(frame.opaque, frame, false);
-        DrawItems(frame.transparent, frame, true);
+        DrawBatches(drawn.opaque, false);
+        DrawBatches(drawn.transparent, true);
         DrawParticles(frame);
         glClear(GL_DEPTH_BUFFER_BIT);  // layer 31 goes over the house
-        DrawItems(frame.onTopOpaque, frame, false);
-        DrawItems(frame.onTopTransparent, frame, true);
+        DrawBatches(drawn.onTopOpaque, false);
+        DrawBatches(drawn.onTopTransparent, true);
     }
     if (sampleCount > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
@@ -375,11 +395,93 @@ void GlRenderBackend::SetFrameUniforms(const FrameData& frame) {
     glUniformMatrix4fv(particleProgram->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
-void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, const FrameData&, bool blended) {
-    if (items.empty()) return;
+// Every list's instances go up in one upload before the first draw.
+GlRenderBackend::FrameBatches GlRenderBackend::BuildBatches(const FrameData& frame) {
+    instances.clear();
+    batches.clear();
+    FrameBatches drawn;
+    drawn.opaque = AddBatches(frame.opaque);
+    drawn.transparent = AddBatches(frame.transparent);
+    drawn.onTopOpaque = AddBatches(frame.onTopOpaque);
+    drawn.onTopTransparent = AddBatches(frame.onTopTransparent);
+    UploadInstances();
+    return drawn;
+}
+
+// Turns a sorted item list into batches: an item joins the batch before it when both use the
+// same mesh and their materials look the same. Only neighbours join, so the list's order,
+// which matters for blending, is kept.
+GlRenderBackend::BatchRange GlRenderBackend::AddBatches(const std::vector<DrawItem>& items) {
+    BatchRange range{batches.size(), batches.size()};
+    const Material* lastMaterial = nullptr;
+    const Mesh* lastMesh = nullptr;
+    const GpuMesh* gpuMesh = nullptr;
+    unsigned texture = 0;
+    for (const DrawItem& item : items) {
+        // Neighbours mostly share both; this saves the map look-ups.
+        if (item.material != lastMaterial) {
+            lastMaterial = item.material;
+            texture = TextureOf(item.material->mainTexture.get());
+        }
+        if (item.mesh != lastMesh) {
+            lastMesh = item.mesh;
+            gpuMesh = &MeshOf(*item.mesh);
+        }
+        if (gpuMesh->indexCount == 0) continue;
+        const Batch* last = batches.size() > range.begin ? &batches.back() : nullptr;
+        if (!batching || !last || last->mesh != gpuMesh || !last->material->LooksLike(*item.material))
+            batches.push_back(Batch{gpuMesh, item.material, texture, instances.size(), 0});
+        ++batches.back().count;
+        AppendInstance(item);
+    }
+    range.end = batches.size();
+    return range;
+}
+
+void GlRenderBackend::AppendInstance(const DrawItem& item) {
+    Instance& out = instances.emplace_back();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) out.modelRows[row * 4 + column] = item.model[column][row];
+}
+
+// The buffer keeps its size from frame to frame; it grows (doubling) only for a bigger frame.
+void GlRenderBackend::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    if (instances.size() > instanceCapacity) {
+        instanceCapacity = std::max(instances.size(), instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (!instances.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data());
+}
+
+// Points the bound vertex array's per-instance attributes at the instance buffer from
+// `firstInstance` on (GL 3.3 and GLES 3.0 have no base-instance draw).
+void GlRenderBackend::PointInstanceAttributes(std::size_t firstInstance) {
+    const std::size_t base = firstInstance * sizeof(Instance);
+    for (GLuint row = 0; row < kInstanceLocationCount; ++row)
+        glVertexAttribPointer(kFirstInstanceLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + row * 4 * sizeof(float)));
+}
+
+void GlRenderBackend::SetLookUniforms(const Material& m) {
     const Program& p = *meshProgram;
-    glUseProgram(p.handle);
+    LookUniforms& now = lookUniforms;
+    const Color c = m.FinalColor();
+    const Vector3 emission(m.emissionColor);
+    const Vector4 uvTransform(m.mainTextureScale, m.mainTextureOffset);
+    if (!now.known || now.color != c) glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    if (!now.known || now.emission != emission) glUniform3f(p.emission, emission.r, emission.g, emission.b);
+    if (!now.known || now.unlit != m.unlit) glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
+    if (!now.known || now.uvTransform != uvTransform) glUniform4f(p.uvTransform, uvTransform.x, uvTransform.y, uvTransform.z, uvTransform.w);
+    now = LookUniforms{true, c, emission, m.unlit, uvTransform};
+}
+
+void GlRenderBackend::DrawBatches(BatchRange range, bool blended) {
+    if (range.begin == range.end) return;
+    glUseProgram(meshProgram->handle);
     glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);  // what PointInstanceAttributes refers to
     if (blended) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -387,30 +489,22 @@ void GlRenderBackend::DrawItems(const std::vector<DrawItem>& items, const FrameD
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    const Material* lastMaterial = nullptr;
+    GLuint vao = 0, texture = 0;  // 0: not bound yet (real names are never 0)
     bool culling = false;
     glDisable(GL_CULL_FACE);
-    for (const DrawItem& item : items) {
-        const Material& m = *item.material;
-        if (&m != lastMaterial) {
-            lastMaterial = &m;
-            const Color c = m.FinalColor();
-            glUniform4f(p.color, c.r, c.g, c.b, c.a);
-            glUniform3f(p.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
-            glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
-            glUniform4f(p.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
-            glBindTexture(GL_TEXTURE_2D, TextureOf(m.mainTexture.get()));
-            if (culling == m.doubleSided) {
-                culling = !m.doubleSided;
-                culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-            }
+    const Material* look = nullptr;
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const Batch& b = batches[i];
+        if (b.material != look) SetLookUniforms(*(look = b.material));
+        if (b.mesh->vao != vao) glBindVertexArray(vao = b.mesh->vao);
+        PointInstanceAttributes(b.firstInstance);
+        if (b.texture != texture) glBindTexture(GL_TEXTURE_2D, texture = b.texture);
+        if (culling == b.material->doubleSided) {
+            culling = !b.material->doubleSided;
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
-        const GpuMesh& g = MeshOf(*item.mesh);
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        ++lastMeshDrawCalls;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -2,7 +2,10 @@
 // takes). It renders into its own framebuffer (multisampled when asked), so the same path
 // serves the window, offscreen runs, screenshots and pixel tests; PresentToWindow copies the
 // result to the window. Meshes and textures are uploaded on first use and kept by id.
-// Needs a current GL context for its whole life.
+// Mesh items are drawn instanced: each frame their placements go into one instance buffer
+// (sized once, grown only when a frame needs more), and a run of neighbouring items with the
+// same mesh and a material that looks the same is one draw. Needs a current GL context for its
+// whole life.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,10 @@ public:
     void PresentToWindow(int width, int height);
     // Waits until the GPU has finished (benchmarks).
     void Finish();
+    // Off: every mesh item gets a draw of its own (a reference for tests and benchmarks).
+    void SetBatching(bool on) { batching = on; }
+    // Mesh draw calls in the last frame (world and layer 31).
+    int meshDrawCalls() const { return lastMeshDrawCalls; }
 
     struct Program;
     struct Target;
@@ -40,12 +47,25 @@ private:
     GlRenderBackend() = default;
     bool Init(int samples);
     void ResizeTargets(int width, int height);
-    void DrawItems(const std::vector<DrawItem>& items, const FrameData& frame, bool blended);
+    struct GpuMesh;
+    // A slice of `batches`: the draws of one item list.
+    struct BatchRange {
+        std::size_t begin = 0, end = 0;
+    };
+    struct FrameBatches {
+        BatchRange opaque, transparent, onTopOpaque, onTopTransparent;
+    };
+    FrameBatches BuildBatches(const FrameData& frame);
+    BatchRange AddBatches(const std::vector<DrawItem>& items);
+    void AppendInstance(const DrawItem& item);
+    void UploadInstances();
+    void PointInstanceAttributes(std::size_t firstInstance);
+    void SetLookUniforms(const Material& material);
+    void DrawBatches(BatchRange range, bool blended);
     void DrawParticles(const FrameData& frame);
     void BlurImage(const FrameData& frame);
     void DrawOverlays(const FrameData& frame);
     void SetFrameUniforms(const FrameData& frame);
-    struct GpuMesh;
     const GpuMesh& MeshOf(const Mesh& mesh);
     unsigned TextureOf(const Texture* texture);
     unsigned TextureOf(const UiImageData* image);
@@ -59,11 +79,34 @@ private:
     unsigned whiteTexture = 0;
     unsigned particleVao = 0, particleVbo = 0, particleIbo = 0;
     unsigned uiVao = 0, uiVbo = 0, uiIbo = 0;
+    unsigned instanceVbo = 0;
     std::size_t particleCapacity = 0;  // quads the index buffers hold
     std::size_t uiCapacity = 0;
+    std::size_t instanceCapacity = 0;  // instances the GPU instance buffer holds
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+    };
+    // What one mesh item hands the shader: the first three rows of its model matrix.
+    struct Instance {
+        float modelRows[12];
+    };
+    // Consecutive instances drawn with one call; `material` is the first item's (the others
+    // look the same).
+    struct Batch {
+        const GpuMesh* mesh;
+        const Material* material;
+        unsigned texture;
+        std::size_t firstInstance;
+        int count;
+    };
+    // The material uniforms the mesh program holds now, so unchanged ones are not set again.
+    struct LookUniforms {
+        bool known = false;
+        Color color{0.0f};
+        Vector3 emission{0.0f};
+        bool unlit = false;
+        Vector4 uvTransform{0.0f};
     };
     struct GpuTexture {
         unsigned handle = 0;
@@ -91,6 +134,11 @@ private:
     std::vector<ParticleVertex> particleVertices;
     std::vector<UiVertex> uiVertices;
     std::vector<UiRun> uiRuns;
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+    LookUniforms lookUniforms;
+    bool batching = true;
+    int lastMeshDrawCalls = 0;
     bool rendered = false;
 };
 

@@ -5,23 +5,36 @@
 namespace platform::gl_shaders {
 
 // Lit (or unlit) meshes: ambient, one directional light with a soft wrap, up to eight point
-// lights with a smooth fall-off to zero at their range, then emission.
+// lights with a smooth fall-off to zero at their range, then emission. Drawn instanced: the
+// material comes in uniforms (one batch, one look), the placement per instance.
+// Few vertex inputs on purpose: software GL (llvmpipe) keeps a scratch record per vertex as
+// wide as the larger of inputs and outputs. So the vertex (position, normal, uv: eight floats)
+// comes in as two vec4s, and the instance as the three rows of its model matrix (the fourth
+// row is always 0 0 0 1).
 inline constexpr const char* kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 0) in vec4 aPositionNormalX;
+layout(location = 1) in vec4 aNormalYZUv;
+layout(location = 2) in vec4 aModelRow0;
+layout(location = 3) in vec4 aModelRow1;
+layout(location = 4) in vec4 aModelRow2;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = transpose(mat4(aModelRow0, aModelRow1, aModelRow2, vec4(0.0, 0.0, 0.0, 1.0)));
+    vec4 world = model * vec4(aPositionNormalX.xyz, 1.0);
+    vec3 normal = vec3(aPositionNormalX.w, aNormalYZUv.xy);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    // Normals go through the inverse transpose of the 3x3 part, whose columns are cross
+    // products of the part's columns over its determinant.
+    vec3 c0 = vec3(aModelRow0.x, aModelRow1.x, aModelRow2.x);
+    vec3 c1 = vec3(aModelRow0.y, aModelRow1.y, aModelRow2.y);
+    vec3 c2 = vec3(aModelRow0.z, aModelRow1.z, aModelRow2.z);
+    vec3 c1xc2 = cross(c1, c2);
+    vNormal = (c1xc2 * normal.x + cross(c2, c0) * normal.y + cross(c0, c1) * normal.z) / dot(c0, c1xc2);
+    vUv = aNormalYZUv.zw * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProjection * world;
 }
 )";

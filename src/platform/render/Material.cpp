@@ -1,5 +1,9 @@
 #include "platform/render/Material.h"
 
+#include <bit>
+#include <cstdint>
+#include <tuple>
+
 namespace platform {
 
 namespace {
@@ -7,7 +11,19 @@ constexpr std::string_view kColor = "_Color";
 constexpr std::string_view kTint = "_TintColor";
 constexpr std::string_view kEmission = "_EmissionColor";
 constexpr std::string_view kMainTex = "_MainTex";
+
+// Everything drawing reads from a material. Floats are compared by their bits: equal bits
+// draw the same, and the order stays strict even for a NaN.
+auto LookOf(const Material& m) {
+    const Color c = m.FinalColor();
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return std::tuple(reinterpret_cast<std::uintptr_t>(m.mainTexture.get()), m.doubleSided, m.unlit, bits(c.r), bits(c.g), bits(c.b),
+                      bits(c.a), bits(m.emissionColor.r), bits(m.emissionColor.g), bits(m.emissionColor.b), bits(m.mainTextureScale.x),
+                      bits(m.mainTextureScale.y), bits(m.mainTextureOffset.x), bits(m.mainTextureOffset.y));
+}
 }  // namespace
+
+std::strong_ordering Material::CompareLook(const Material& other) const { return LookOf(*this) <=> LookOf(other); }
 
 Material::Property* Material::FindProperty(std::string_view name) {
     for (Property& p : extra)

@@ -4,6 +4,7 @@
 // below 1, or whose mode is Transparent, is alpha-blended and drawn after the opaque ones.
 #pragma once
 
+#include <compare>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
     // Colour times tint: what the shader multiplies the texture with.
     Color FinalColor() const { return color * tintColor; }
     bool IsTransparent() const { return renderMode == RenderMode::Transparent || FinalColor().a < 0.999f; }
+
+    // Orders materials by everything drawing reads from them (colours, texture and its
+    // placement, lighting mode, sides); equal when the two draw the same, so they can share
+    // one draw. Materials that look alike are neighbours in this order.
+    std::strong_ordering CompareLook(const Material& other) const;
+    bool LooksLike(const Material& other) const { return this == &other || CompareLook(other) == 0; }
 
     // Named properties. The three built-in colour names map to the fields above; any other
     // name is kept in a small table (it does not change drawing but reads back).

@@ -57,7 +57,7 @@ struct FrameData {
     Vector3 cameraRight{1, 0, 0};
     Vector3 cameraUp{0, 1, 0};
     LightingData lighting;
-    // The house: opaque front to back, transparent back to front.
+    // The house: opaque grouped by draw state, transparent back to front.
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     // Layer 31, drawn after clearing depth.

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -186,11 +187,13 @@ void Renderer::GatherParticles(std::uint32_t cullingMask) {
 }
 
 void Renderer::SortItems() {
-    // Opaque: grouped by material and mesh to save state changes. Transparent: sorting order,
-    // then back to front. std::sort, not stable_sort: the latter takes a heap buffer each call.
+    // Opaque: grouped by look, then mesh, so that items the back end can draw as one batch
+    // (same mesh, same look, any placement) are neighbours. Transparent: sorting order, then
+    // back to front. std::sort, not stable_sort: the latter takes a heap buffer each call.
     auto byState = [](const DrawItem& a, const DrawItem& b) {
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.material != b.material)
+            if (const auto look = a.material->CompareLook(*b.material); look != 0) return look < 0;
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
         return a.sequence < b.sequence;
     };
     auto backToFront = [](const DrawItem& a, const DrawItem& b) {
