@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/CameraBlur.h"
+#include "platform/render/FrustumPlanes.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
@@ -121,7 +122,7 @@ void Renderer::GatherFrame() {
     const Transform* eye = camera->transform();
     frame.cameraRight = eye->right();
     frame.cameraUp = eye->up();
-    GatherMeshes(camera->cullingMask, eye->position(), eye->forward());
+    GatherMeshes(camera->cullingMask, eye->position(), eye->forward(), frame.projection * frame.view);
     GatherLights();
     GatherParticles(camera->cullingMask);
     SortItems();
@@ -132,17 +133,21 @@ void Renderer::GatherFrame() {
     }
 }
 
-void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward) {
+void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
+                            const glm::mat4& viewProjection) {
+    const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
     std::uint32_t sequence = 0;
     for (MeshRenderer* r : meshRenderers) {
         if (!r->mesh || r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
+        const glm::mat4 model = r->transform()->localToWorldMatrix();
+        if (!frustum.MayShow(*r->mesh, model)) continue;
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
         DrawItem item;
         item.mesh = r->mesh.get();
         item.material = material;
-        item.model = r->transform()->localToWorldMatrix();
+        item.model = model;
         item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
         item.sortingOrder = r->sortingOrder;
         item.sequence = sequence++;

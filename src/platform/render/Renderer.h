@@ -75,7 +75,8 @@ private:
     template <class T>
     static void RemoveFromRegistry(std::vector<T*>& registry, T* item);
     void GatherFrame();
-    void GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward);
+    void GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
+                      const glm::mat4& viewProjection);
     void GatherLights();
     void GatherParticles(std::uint32_t cullingMask);
     void SortItems();

@@ -2,6 +2,9 @@
 // blending, lights, particles, the blur pass, UI overlays and screenshots.
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 
 #include <stb_image.h>
 
@@ -84,6 +87,40 @@ TEST_F(RenderingTest, LayersOutsideTheCullingMaskAreNotDrawn) {
     camera->cullingMask = ~(1u << 5);
     Render();
     EXPECT_TRUE(Near(Centre(), kBackground));
+}
+
+TEST_F(RenderingTest, OnlyMeshesThatMayShowReachTheBackEnd) {
+    // The camera sees x within about +-3.85 at z = 0 (60 degrees, 4:3).
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 scale;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"InFront", Vector3(0, 0, 0), Vector3(1), true},
+        {"Behind", Vector3(0, 0, -10), Vector3(1), false},
+        {"FarLeft", Vector3(-20, 0, 0), Vector3(1), false},
+        {"BeyondTheFarPlane", Vector3(0, 0, 1100), Vector3(1), false},
+        {"OverTheLeftEdge", Vector3(-4.2f, 0, 0), Vector3(1), true},
+        {"ScaledToReachIn", Vector3(-8, 0, 0), Vector3(10, 1, 1), true},
+        {"AboveAndTurnedToReachDown", Vector3(0, 9, 0), Vector3(1), true},
+    };
+    std::map<const Material*, const Case*> byMaterial;
+    for (const Case& c : cases) {
+        MeshRenderer* r = AddBox(c.name, c.position, Vector3(1), Color(1, 0, 0, 1));
+        r->transform()->SetLocalScale(c.scale);
+        if (std::string(c.name) == "AboveAndTurnedToReachDown") {
+            r->transform()->SetLocalScale(Vector3(12, 1, 1));
+            r->transform()->SetEulerAngles(Vector3(0, 0, 90));  // now 12 tall, from y 3 to 15
+        }
+        byMaterial[r->sharedMaterial.get()] = &c;
+    }
+    Render();
+    std::set<std::string> sent;
+    for (const DrawItem& item : renderer->lastFrame().opaque) sent.insert(byMaterial.at(item.material)->name);
+    for (const Case& c : cases) EXPECT_EQ(sent.count(c.name) == 1, c.sent) << c.name;
+    EXPECT_TRUE(Near(pixels.At(0, kHeight / 2), Color(1, 0, 0, 1))) << "the boxes over the left edge are drawn";
 }
 
 TEST_F(RenderingTest, TheOnTopLayerIsDrawnOverANearerWall) {

@@ -1,0 +1,36 @@
+#include "platform/render/FrustumPlanes.h"
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+FrustumPlanes FrustumPlanes::Of(const glm::mat4& m) {
+    // Rows of the matrix (glm stores columns).
+    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    FrustumPlanes out;
+    // Near is -w <= z: a superset of the 0 <= z convention, so either depth range is safe.
+    out.planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    return out;
+}
+
+bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
+    if (mesh.boundsMin == mesh.boundsMax) return true;  // bounds never worked out
+    const Vector3 localCentre = 0.5f * (mesh.boundsMin + mesh.boundsMax);
+    const Vector3 localHalf = 0.5f * (mesh.boundsMax - mesh.boundsMin);
+    // The world box around the turned, scaled local box.
+    const glm::mat3 linear(model);
+    const Vector3 centre = Vector3(model * glm::vec4(localCentre, 1.0f));
+    const glm::mat3 absolute(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2]));
+    const Vector3 half = absolute * localHalf;
+    for (const glm::vec4& p : planes) {
+        const Vector3 n(p);
+        const float reach = glm::dot(glm::abs(n), half);
+        if (glm::dot(n, centre) + p.w + reach < 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace platform

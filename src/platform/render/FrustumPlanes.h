@@ -1,0 +1,26 @@
+// FrustumPlanes: the six planes of a camera's view volume, for skipping meshes that cannot show
+// (the rooms beside the one in view, the street behind the camera). The test is conservative:
+// a mesh is kept unless its bounds lie wholly outside one plane.
+#pragma once
+
+#include <array>
+
+#include "platform/core/MathUtil.h"
+
+namespace platform {
+
+class Mesh;
+
+class FrustumPlanes {
+public:
+    // Planes from a projection * view matrix; points inside have a non-negative distance to each.
+    static FrustumPlanes Of(const glm::mat4& viewProjection);
+
+    // Whether `mesh` placed by `model` may show. Meshes without bounds always may.
+    bool MayShow(const Mesh& mesh, const glm::mat4& model) const;
+
+private:
+    std::array<glm::vec4, 6> planes{};
+};
+
+}  // namespace platform
