@@ -119,13 +119,13 @@ void DebugOverlay::Refresh() {
         lastReport += line;
         // A touch area usually sits on a child of the thing it belongs to: show the parents too.
         for (int level = 0; go && level <= kParentLevels; ++level) {
-            if (level > 0) lastReport += "in " + go->name + ":\n";
+            if (level > 0) lastReport.append("in ").append(go->name).append(":\n");
             for (const auto& component : go->Components()) {
                 if (!component || component->IsDestroyPending() || component.get() == go->transform()) continue;
                 Inspector inspector;
                 component->Inspect(inspector);
-                lastReport += "  " + component->TypeName();
-                if (!inspector.Fields().empty()) lastReport += " " + inspector.Fields().dump();
+                lastReport.append("  ").append(component->TypeName());
+                if (!inspector.Fields().empty()) lastReport.append(" ").append(inspector.Fields().dump());
                 lastReport += '\n';
             }
             const Transform* parent = go->transform()->parent();
