@@ -69,41 +69,41 @@ platform::Collider* AddBody(platform::GameObject* go, BodyShape shape, const Vec
     return collider;
 }
 
-float HalfHeight(const DraggableSpec& spec) { return (spec.shape == BodyShape::Sphere ? spec.size.x : spec.size.y) * 0.5f; }
+float HalfHeight(const DraggableDesign& design) { return (design.shape == BodyShape::Sphere ? design.size.x : design.size.y) * 0.5f; }
 
 }  // namespace
 
-Interactable* MakeDraggable(RoomParts& room, const DraggableSpec& spec, const Vector3& position) {
-    platform::GameObject* root = Group(room.interactables, spec.name, position + Vector3(0.0f, HalfHeight(spec), 0.0f));
+Interactable* MakeDraggable(RoomParts& room, const DraggableDesign& design, const Vector3& position) {
+    platform::GameObject* root = Group(room.interactables, design.name, position + Vector3(0.0f, HalfHeight(design), 0.0f));
     root->SetLayer(0);
     auto* interactable = root->AddComponent<Interactable>();
     auto* body = root->AddComponent<platform::Rigidbody>();
-    body->SetMass(spec.mass);
+    body->SetMass(design.mass);
     // Cups, books and toys keep the pose they were put in, in the hand and where they land, so
     // they fit back where they came from; balls and fruit roll.
-    if (spec.shape != BodyShape::Sphere) body->SetConstraints(platform::RigidbodyConstraints::FreezeRotation);
-    platform::Collider* surface = AddBody(root, spec.shape, spec.size, 1.0f, false);
+    if (design.shape != BodyShape::Sphere) body->SetConstraints(platform::RigidbodyConstraints::FreezeRotation);
+    platform::Collider* surface = AddBody(root, design.shape, design.size, 1.0f, false);
 
-    const float smallest = spec.shape == BodyShape::Sphere ? spec.size.x : std::min({spec.size.x, spec.size.y, spec.size.z});
+    const float smallest = design.shape == BodyShape::Sphere ? design.size.x : std::min({design.size.x, design.size.y, design.size.z});
     platform::GameObject* between = Group(root->transform(), "Between", Vector3(0.0f));
     auto* betweenBall = between->AddComponent<platform::SphereCollider>();
     betweenBall->SetRadius(smallest * kBetweenShare);
     betweenBall->SetMaterial(Surface());
 
     platform::GameObject* trigger = Group(root->transform(), "Trigger", Vector3(0.0f));
-    AddBody(trigger, spec.shape, spec.size, kTriggerGrowth, true);
+    AddBody(trigger, design.shape, design.size, kTriggerGrowth, true);
     auto* overlap = trigger->AddComponent<BetweenInteractablesTrigger>();
 
     platform::GameObject* view = Group(root->transform(), "View", Vector3(0.0f));
-    const float width = spec.size.x;
-    const float height = spec.shape == BodyShape::Sphere ? spec.size.x : spec.size.y;
-    const float depth = spec.shape == BodyShape::Sphere ? spec.size.x : spec.size.z;
+    const float width = design.size.x;
+    const float height = design.shape == BodyShape::Sphere ? design.size.x : design.size.y;
+    const float depth = design.shape == BodyShape::Sphere ? design.size.x : design.size.z;
     platform::GameObject* touch = Group(root->transform(), "Touch", Vector3(0.0f, 0.0f, -depth * 0.5f - 0.01f));
     auto* area = touch->AddComponent<platform::BoxTouchArea>();
     area->size = Vector2(std::max(width * kTouchGrowth, kMinTouchSide), std::max(height * kTouchGrowth, kMinTouchSide));
     auto* drag = touch->AddComponent<InteractableDragAndDrop>();
     drag->Interactable = interactable;
-    drag->BackToStartingPositionWhenReleased = spec.backHome;
+    drag->BackToStartingPositionWhenReleased = design.backHome;
 
     interactable->View = view;
     interactable->Rigidbody = body;
@@ -111,7 +111,7 @@ Interactable* MakeDraggable(RoomParts& room, const DraggableSpec& spec, const Ve
     interactable->SurfaceCollider = surface;
     interactable->BetweenInteractablesCollider = betweenBall;
     interactable->BetweenInteractablesTrigger = overlap;
-    interactable->InteractableType = spec.type;
+    interactable->InteractableType = design.type;
     if (room.layout) room.layout->draggables.push_back(interactable);
     return interactable;
 }

@@ -16,7 +16,7 @@ namespace content {
 
 enum class BodyShape { Box, Sphere, Capsule };
 
-struct DraggableSpec {
+struct DraggableDesign {
     std::string name;
     InteractableType type = InteractableType::GENERIC;
     float mass = 0.4f;                 // kilograms, 0.2 .. 1
@@ -25,7 +25,7 @@ struct DraggableSpec {
     bool backHome = false;             // jumps back to where it stood when dropped on nothing
 };
 
-Interactable* MakeDraggable(RoomParts& room, const DraggableSpec& spec, const Vector3& position);
+Interactable* MakeDraggable(RoomParts& room, const DraggableDesign& design, const Vector3& position);
 // The object's look goes under this.
 platform::Transform* ViewOf(Interactable* interactable);
 
