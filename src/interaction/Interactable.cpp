@@ -53,8 +53,9 @@ void Interactable::WalkOriginal(GameObject* obj, int layer) {
 void Interactable::Die() {
     SetBusy(true);
     if (Rigidbody) {
-        Rigidbody->SetIsKinematic(true);
+        // Stop it first: a kinematic body no longer takes a velocity.
         Rigidbody->SetVelocity(Vector3(0.0f));
+        Rigidbody->SetIsKinematic(true);
     }
     if (SurfaceCollider) SurfaceCollider->SetIsTrigger(true);
     Tween::Kill(transform());

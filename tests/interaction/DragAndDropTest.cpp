@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "interaction/ChangeTransformOnDrag.h"
+#include "interaction/InteractableReceiver.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/SetVelocityIfOnPlate.h"
 #include "platform/time/Time.h"
 #include "support/AllocCounter.h"
 
 using namespace interaction_test;
+using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
 
@@ -230,12 +233,18 @@ TEST_F(DragAndDropTest, TheTitleAndAPauseDropWhatIsCarriedButPlayDoesNot) {
         RecordingReceiver* shelf = MakeReceiver("Shelf", 5.0f);
         Settle();
         calls.clear();
-        Grab(cup, 3);
+        const Vector2 finger = Grab(cup, 3);
         manager->SetGameState(c.state);
         EXPECT_EQ(cup.drag->IsDragging, !c.drops) << GameStateName(c.state);
         EXPECT_EQ(cup.body->useGravity(), c.drops) << GameStateName(c.state);
         const std::vector<std::string> offered{"Shelf.Exit", "Shelf.Ended"};
         EXPECT_EQ(calls, c.drops ? offered : std::vector<std::string>()) << GameStateName(c.state);
+
+        // The finger is still down; its further moves must not pick the dropped object up again.
+        world.Move(finger + Vector2(0.0f, 30.0f));
+        world.Step(3);
+        EXPECT_EQ(cup.drag->frameCount, c.drops ? 3 : 4) << GameStateName(c.state);
+        EXPECT_EQ(cup.drag->dragAndDropReceivers.empty(), c.drops) << GameStateName(c.state);
         Release();
         for (auto* go : {cup.root, shelf->gameObject()}) platform::Object::Destroy(go);
         world.Step();
@@ -340,6 +349,179 @@ TEST_F(DragAndDropTest, AnObjectKeptWithItsGravityOffDoesNotDriftWithItsToss) {
         EXPECT_EQ(Length(cup.body->velocity()) < 1e-4f, onPlate) << onPlate;
         platform::Object::Destroy(cup.root);
         if (plate) platform::Object::Destroy(plate->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(DragAndDropTest, CarryingSwapsTheObjectsPhysicsAndTheReleaseRestoresIt) {
+    platform::AudioClip pickUp{"pickUp", 100, 1, std::vector<float>(10, 0.1f)};
+    platform::AudioClip putDown{"putDown", 100, 1, std::vector<float>(10, 0.1f)};
+    GameObject* hatch = world.Create("Hatch");  // a receiver of its own, off while carried
+    Thing cup = MakeThing("Cup", kHome, [&](Thing& t) {
+        t.root->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+        platform::PhysicMaterial resting;
+        resting.dynamicFriction = 0.9f;
+        t.surface->SetMaterial(resting);
+        t.drag->DraggingMaterial.dynamicFriction = 0.05f;
+        t.drag->ReceiverToDeactivateOnDrag = hatch;
+        t.drag->OnDragClip = &pickUp;
+        t.drag->OnDropClip = &putDown;
+    });
+    Settle();
+    ASSERT_GT(std::abs(cup.root->transform()->forward().x), 0.4f);
+
+    Grab(cup, 1);
+    ASSERT_TRUE(cup.drag->IsDragging);
+    EXPECT_FLOAT_EQ(cup.surface->material().dynamicFriction, 0.05f);
+    EXPECT_FALSE(cup.between->enabled());
+    EXPECT_FALSE(cup.body->useGravity());
+    EXPECT_NEAR(cup.root->transform()->forward().x, 0.0f, 1e-3f) << "turned to face like the camera";
+    EXPECT_FALSE(hatch->activeSelf());
+    EXPECT_EQ(PlayingSfx(&pickUp), 1);
+    EXPECT_EQ(PlayingSfx(&dragClip), 0);
+
+    Release();
+    EXPECT_FLOAT_EQ(cup.surface->material().dynamicFriction, 0.9f);
+    EXPECT_TRUE(cup.between->enabled());
+    EXPECT_TRUE(cup.body->useGravity());
+    EXPECT_TRUE(hatch->activeSelf());
+    EXPECT_EQ(PlayingSfx(&putDown), 1);
+    EXPECT_EQ(PlayingSfx(&dropClip), 0);
+}
+
+TEST_F(DragAndDropTest, AnObjectReleasedAgainstAnotherIsPushedTowardsTheCamera) {
+    for (const bool touching : {true, false}) {
+        Thing cup = MakeThing("Cup", kHome);
+        Settle();
+        Grab(cup, 3);
+        world.StepSeconds(0.3f);  // lifted clear of the floor
+        // The neighbour itself is not needed: the release only reads the overlap flag.
+        cup.trigger->IsTouchingOtherInteractableTrigger = touching;
+        Release();  // a short drag: the release velocity is zero, so only the push moves it
+        world.Step();  // the force acts in the physics step after the release
+        const float push = cup.body->velocity().z;
+        if (touching)
+            EXPECT_LT(push, -0.005f) << "away from the scene, towards the camera";
+        else
+            EXPECT_NEAR(push, 0.0f, 1e-4f);
+        platform::Object::Destroy(cup.root);
+        world.Step();
+    }
+}
+
+namespace {
+// Takes what it is given and starts animating it, as a character eating does.
+class Mouth : public RecordingReceiver {
+public:
+    bool OnDragEndedOverThis(Interactable* interactable) override {
+        interactable->SetBusy(true);
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(DragAndDropTest, APosedLookTakesItsCarryPoseAndItsRestPoseUnlessATakerAnimatesIt) {
+    const Vector3 carryScale{1.5f};
+    const Vector3 restScale{0.8f};
+    auto make = [&] {
+        return MakeThing("Pan", kHome, [&](Thing& t) {
+            t.view->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+            auto* pose = t.root->AddComponent<ChangeTransformOnDrag>();
+            pose->ScaleOnStartDrag = carryScale;
+            pose->RotationOnStartDrag = {0.0f, 0.0f, 20.0f};
+            pose->ScaleOnEndDrag = restScale;
+        });
+    };
+    {
+        Thing pan = make();
+        Settle();
+        Grab(pan, 3);
+        world.StepSeconds(0.3f);
+        platform::Transform* view = pan.view->transform();
+        EXPECT_LT(Length(view->localScale() - carryScale), 1e-4f);
+        EXPECT_NEAR(view->localEulerAngles().z, 20.0f, 0.01f);
+        EXPECT_LT(Length(view->localPosition()), 1e-4f) << "the look is centred on its root";
+
+        Release();
+        EXPECT_NEAR(pan.body->velocity().z, 2.0f, 0.05f) << "nudged into the room";
+        world.StepSeconds(0.3f);
+        EXPECT_LT(Length(view->localScale() - restScale), 1e-4f);
+        EXPECT_NEAR(view->localEulerAngles().z, 0.0f, 0.01f);
+        platform::Object::Destroy(pan.root);
+        world.Step();
+    }
+    {
+        Thing pan = make();
+        MakeReceiver<Mouth>("Mouth", 5.0f);
+        Settle();
+        Grab(pan, 3);  // the carry pose is still on its way
+        const Vector3 halfway = pan.view->transform()->localScale();
+        ASSERT_GT(halfway.x, 1.05f);
+        ASSERT_LT(halfway.x, 1.45f);
+        Release();
+        const Vector3 taken = pan.view->transform()->localScale();
+        world.StepSeconds(0.3f);
+        EXPECT_EQ(pan.view->transform()->localScale(), taken) << "the taker owns the look now";
+        EXPECT_NEAR(pan.body->velocity().z, 0.0f, 1e-3f) << "no nudge for a taken object";
+    }
+}
+
+TEST_F(DragAndDropTest, GoingHomeRestoresTheLooksOwnPoseAndHopsByTheDepthItComesBack) {
+    // The look returns to its recorded rotation even when respawns report zero instead.
+    Thing cup = MakeThing("Cup", kHome, [](Thing& t) {
+        t.view->transform()->SetLocalScale(Vector3(2.0f));
+        t.view->transform()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+        t.root->AddComponent<ChangeTransformOnDrag>();  // carried at unit scale, unturned
+        t.drag->BackToStartingPositionWhenReleased = true;
+        t.drag->OverwriteInitialRotation = true;
+    });
+    Settle();
+    Grab(cup, 6);
+    world.StepSeconds(0.3f);
+    ASSERT_LT(Length(cup.view->transform()->localScale() - Vector3(1.0f)), 1e-4f);
+    Release();
+    world.StepSeconds(0.3f);
+    EXPECT_LT(Length(cup.view->transform()->localScale() - Vector3(2.0f)), 1e-4f);
+    EXPECT_NEAR(cup.view->transform()->localEulerAngles().z, 30.0f, 0.01f);
+    world.StepSeconds(0.2f);
+
+    // The hop is a fifth of the depth travelled: up when coming from nearer the camera, a dip
+    // when coming back towards it.
+    const struct {
+        float fromZ;
+        float hop;
+    } cases[] = {{-2.5f, 0.5f}, {2.5f, -0.5f}};
+    for (const auto& c : cases) {
+        const Vector3 from{kHome.x, 2.25f, c.fromZ};
+        cup.root->transform()->SetPosition(from);
+        cup.drag->ReturnToStartingPosition();
+        world.StepSeconds(0.2f);
+        const Vector3 home = cup.drag->GetInitialPosition();
+        // Height above the straight line from where it started, at the share of the way done.
+        const float done = (cup.position().z - from.z) / (home.z - from.z);
+        ASSERT_GT(done, 0.3f) << c.fromZ;
+        ASSERT_LT(done, 0.95f) << c.fromZ;
+        const float straight = from.y + (home.y - from.y) * done;
+        EXPECT_NEAR(cup.position().y - straight, c.hop * 4.0f * done * (1.0f - done), 0.02f) << c.fromZ;
+        world.StepSeconds(0.3f);
+        EXPECT_LT(Length(cup.position() - home), 5e-3f) << c.fromZ;
+    }
+}
+
+TEST_F(DragAndDropTest, AnObjectThatIsItselfAReceiverSwitchesItOffWhileCarried) {
+    for (const bool taken : {false, true}) {
+        GameObject* inside = nullptr;
+        Thing tray = MakeThing("Tray", kHome, [&](Thing& t) {
+            inside = world.Create("TrayReceiver", t.root->transform());
+            t.root->AddComponent<InteractableReceiver>()->Receiver = inside;
+        });
+        RecordingReceiver* counter = MakeReceiver("Counter", 5.0f, taken);
+        Settle();
+        Grab(tray, 3);
+        EXPECT_FALSE(inside->activeSelf()) << taken;
+        Release();
+        EXPECT_TRUE(inside->activeSelf()) << taken;
+        for (auto* go : {tray.root, counter->gameObject()}) platform::Object::Destroy(go);
         world.Step();
     }
 }

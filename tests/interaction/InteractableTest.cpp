@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "interaction/InteractionScene.h"
+#include "interaction/KeepRotation.h"
 #include "interaction/UseGravityOnCollision.h"
 
 using namespace interaction_test;
@@ -71,8 +72,10 @@ TEST_F(InteractableTest, AnObjectThatDiesAndRespawnsComesBackHomeAtUnitScale) {
     Settle();
     apple.root->transform()->SetPosition({12.0f, 1.0f, 1.0f});  // eaten somewhere else
     world.Step();
+    apple.body->SetVelocity({1.0f, 2.0f, 3.0f});
 
     apple.interactable->DieAndRespawn();
+    EXPECT_LT(Length(apple.body->velocity()), 1e-4f) << "stopped where it died";
     EXPECT_TRUE(apple.root->activeSelf());
     EXPECT_TRUE(apple.interactable->GetBusy());
     EXPECT_TRUE(apple.body->isKinematic());
@@ -141,9 +144,79 @@ TEST_F(InteractableTest, AFloatingObjectFallsWhenAnotherInteractableKnocksIntoIt
     EXPECT_FALSE(floating->gravityActivated);
     EXPECT_NEAR(balloon.position().y, hanging.y, 5e-3f) << "at most the first frame's sag";
 
+    // Furniture brushing against it is not a knock: only interactables bring it down.
+    table->transform()->SetPosition(hanging + Vector3(1.0f + 0.15f - 0.02f, 0.0f, 0.0f));
+    Settle(0.3f);
+    EXPECT_FALSE(floating->gravityActivated);
+    EXPECT_FALSE(balloon.body->useGravity());
+    table->transform()->SetPosition({30.0f, 0.5f, 0.0f});
+    balloon.root->transform()->SetPosition(hanging);
+    balloon.body->SetVelocity(Vector3(0.0f));
+    world.Step();
+
     MakeThing("Ball", hanging + Vector3(0.0f, 1.0f, 0.0f));
     Settle(2.0f);
     EXPECT_TRUE(floating->gravityActivated);
     EXPECT_TRUE(balloon.body->useGravity());
     EXPECT_LT(balloon.position().y, 1.0f);
+}
+
+TEST_F(InteractableTest, ARespawnTakesTheReportedViewRotationAndTheGravityTheObjectStartedWith) {
+    const struct {
+        bool overwriteRotation;
+        bool gravityOnStart;
+        float rotationZ;
+    } cases[] = {{false, true, 25.0f}, {true, true, 0.0f}, {false, false, 25.0f}};
+    for (const auto& c : cases) {
+        Thing toy = MakeThing("Toy", kHome, [&](Thing& t) {
+            t.view->transform()->SetLocalEulerAngles({0.0f, 0.0f, 25.0f});
+            t.drag->OverwriteInitialRotation = c.overwriteRotation;
+            t.body->SetUseGravity(c.gravityOnStart);
+        });
+        Settle();
+        toy.view->transform()->SetLocalEulerAngles({0.0f, 0.0f, 70.0f});  // knocked askew
+        toy.root->transform()->SetPosition({12.0f, 1.0f, 1.0f});
+        toy.interactable->Die();
+        EXPECT_FALSE(toy.root->activeSelf());
+
+        toy.interactable->Respawn();
+        EXPECT_TRUE(toy.root->activeSelf());
+        EXPECT_FALSE(toy.view->activeSelf()) << "hidden until its grow starts";
+        EXPECT_EQ(toy.view->transform()->localScale(), Vector3(0.4f, 0.8f, 0.4f));
+        EXPECT_NEAR(toy.view->transform()->localEulerAngles().z, c.rotationZ, 0.01f) << c.overwriteRotation;
+        world.StepSeconds(1.1f);
+        EXPECT_TRUE(toy.view->activeSelf());
+        EXPECT_FALSE(toy.interactable->GetBusy());
+        EXPECT_EQ(toy.body->useGravity(), c.gravityOnStart);
+        platform::Object::Destroy(toy.root);
+        world.Step();
+    }
+}
+
+TEST_F(InteractableTest, AnImmediateRespawnIsHomeAtItsOwnScaleAndFreeAtOnce) {
+    Thing apple = MakeThing("Apple", kHome, [](Thing& t) { t.view->transform()->SetLocalScale(Vector3(2.0f)); });
+    Settle();
+    apple.view->transform()->SetLocalScale(Vector3(0.1f));
+    apple.root->transform()->SetPosition({12.0f, 1.0f, 1.0f});
+    apple.interactable->Die();
+
+    apple.interactable->RespawnImmediately();
+    EXPECT_TRUE(apple.root->activeSelf());
+    EXPECT_LT(Length(apple.position() - kHome), 1e-3f);
+    EXPECT_EQ(apple.view->transform()->localScale(), Vector3(2.0f)) << "its initial scale, not unit scale";
+    EXPECT_FALSE(apple.interactable->GetBusy());
+    EXPECT_FALSE(apple.body->isKinematic());
+    EXPECT_FALSE(apple.surface->isTrigger());
+}
+
+TEST_F(InteractableTest, AKeptUprightPartStaysUprightWhateverItsParentDoes) {
+    GameObject* crib = world.Create("Crib");
+    GameObject* mobile = world.Create("Mobile", crib->transform());
+    mobile->AddComponent<KeepRotation>();
+    crib->transform()->SetEulerAngles({10.0f, 40.0f, 25.0f});
+    world.Step();
+    const Vector3 up = mobile->transform()->up();
+    const Vector3 forward = mobile->transform()->forward();
+    EXPECT_NEAR(up.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
 }
