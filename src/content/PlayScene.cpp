@@ -51,6 +51,7 @@ void BuildPlayScene(platform::Scene& scene) {
     const HouseLayout house = BuildHouse(scene);
     BuildSceneController(scene, house);
     const HudLayout hud = BuildHud(scene);
+    manager->userInterface = hud.canvas->gameObject();
 
     auto* flow = platform::GameObject::Create("GameFlow", scene)->AddComponent<GameDelegate>();
     // The introduction sequence is not part of the game yet: Play goes straight to play.

@@ -2,7 +2,8 @@
 // configuration). Instance finds the T component of the scenes or creates one on demand on its
 // own object kept across scene unloads. Once a service component has been destroyed (normally
 // at quit) the type returns null for the rest of the run, so nothing is revived while the
-// application is shutting down. Look-up and creation run under a per-type lock.
+// application is shutting down; nor is one created while the engine tears down. Look-up and
+// creation run under a per-type lock.
 //
 // A run is the life of one engine: a test that builds a new engine starts a new run.
 #pragma once
@@ -69,6 +70,9 @@ private:
             return;
         }
         if (found.empty()) {
+            // The engine is shutting down, which is quitting for every service: a lookup from a
+            // teardown handler gets nothing rather than a new object in a dying world.
+            if (engine.isTearingDown()) return;
             platform::GameObject* holder = platform::GameObject::Create(std::string());
             _instance.Reset(holder->AddComponent<T>());
             holder->name = "(singleton) " + TypeNameOf<T>();

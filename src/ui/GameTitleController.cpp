@@ -39,7 +39,17 @@ void GameTitleController::ResetPose() {
     if (auto* t = T(LowerTitleTransform)) t->SetLocalScale(Vector3(0.8f));
 }
 
+// A new showing starts from the reset pose: build-up tweens of an earlier showing that are
+// still running (or waiting out their delay) would otherwise overwrite it.
+void GameTitleController::StopBuildUp() {
+    for (RectTransform* rect : {UpperTitleTransform, TitleHouseTransform, LowerTitleTransform})
+        if (rect) Tween::Kill(rect->transform());
+    for (Image* image : {LowerTitleImage, ButtonPlayImage})
+        if (image) Tween::Kill(image);
+}
+
 void GameTitleController::Show() {
+    StopBuildUp();
     ResetPose();
     gameObject()->SetActive(true);
     if (auto* t = T(UpperTitleTransform)) Tween::Scale(t, Vector3(1.0f), 0.4f).SetEase(Ease::OutBack).SetDelay(0.2f);

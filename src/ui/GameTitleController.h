@@ -33,6 +33,7 @@ protected:
     void Update() override;
 
 private:
+    void StopBuildUp();
     void ResetPose();
     void StopSmoke();
     void StartSmoke(platform::RectTransform* puff, platform::Image* image);

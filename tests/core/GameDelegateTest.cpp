@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/GameDelegate.h"
+#include "core/SceneController.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/time/Time.h"
 #include "support/TestWorld.h"
+#include "ui/GameTitleController.h"
+#include "ui/GameUIManager.h"
 
 using namespace platform;
 using testing_support::WorldTest;
@@ -33,6 +37,7 @@ protected:
         flow->mainCamera = camera->transform();
         flow->touchRaycaster = raycaster;
         flow->BybassIntroduction = bypass;
+        flow->GameTitle = title;
         holder->SetActive(true);
         world.Step();
     }
@@ -41,6 +46,7 @@ protected:
     GameDelegate* flow = nullptr;
     GameObject* camera = nullptr;
     FakeRaycaster* raycaster = nullptr;
+    GameTitleController* title = nullptr;
 };
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-3f; }
@@ -102,4 +108,37 @@ TEST_F(GameDelegateTest, PlayGameClicksOnTheSoundEffectChannel) {
     EXPECT_TRUE(kit->sfxChannels[0]->isPlaying());
     EXPECT_FALSE(kit->voiceChannels[0]->isPlaying());
     EXPECT_FALSE(kit->musicChannels[0]->isPlaying());
+}
+
+TEST_F(GameDelegateTest, TheTitleShowsOnlyOnTheTitleStateAndTheMenuOnlyInPlay) {
+    title = world.Create("GameTitleGroup")->AddComponent<GameTitleController>();
+    GameObject* ui = world.Create("GameUI");
+    ui->SetActive(false);
+    auto* hud = ui->AddComponent<GameUIManager>();
+    hud->MenuButton = world.Create("MenuButton", ui->transform());
+    ui->SetActive(true);
+    StartDelegate(false);
+    EXPECT_FALSE(title->gameObject()->activeSelf()) << "hidden from the start";
+
+    const struct {
+        GameState state;
+        bool title, menu;
+    } cases[] = {{GameState::GameTitle, true, false}, {GameState::Playing, false, true},
+                 {GameState::Paused, false, true},     {GameState::GameTitle, true, false},
+                 {GameState::Intro, false, false}};
+    for (const auto& c : cases) {
+        manager->SetGameState(c.state);
+        EXPECT_EQ(title->gameObject()->activeSelf(), c.title) << GameStateName(c.state);
+        EXPECT_EQ(hud->MenuButton->activeSelf(), c.menu) << GameStateName(c.state);
+    }
+}
+
+TEST_F(GameDelegateTest, PlayTimeStartsCountingWhenTheIntroductionHasEnded) {
+    auto* scene = world.Create("SceneController")->AddComponent<SceneController>();
+    StartDelegate(false);
+    world.StepSeconds(3.0f);
+    EXPECT_EQ(scene->lastPlayingTimestamp, 0.0f);
+    flow->OnGameStartedAfterIntroduction();
+    EXPECT_FLOAT_EQ(scene->lastPlayingTimestamp, Time::time());
+    EXPECT_GT(scene->lastPlayingTimestamp, 2.9f);
 }

@@ -26,6 +26,22 @@ protected:
     void Awake() override { seenInAwake = Instance(); }
 };
 
+// A service that no test creates before the engine shuts down.
+class LateService : public KivvoKit::ServiceSingleton<LateService> {};
+
+// Asks for the late service from its own destruction, as a banner would on its way out.
+class AsksWhenDestroyed : public Component {
+public:
+    static inline bool asked = false;
+    static inline LateService* seen = nullptr;
+
+protected:
+    void OnDestroy() override {
+        asked = true;
+        seen = LateService::Instance();
+    }
+};
+
 // Turns a service's diagnostic lines on for one test.
 class DebugOn {
 public:
@@ -102,6 +118,15 @@ TEST(ServiceSingletonRuns, ANewEngineStartsANewRun) {
     }  // tearing the engine down destroys the service, as quitting does
     TestWorld second;
     EXPECT_NE(Service::Instance(), nullptr);
+}
+
+TEST(ServiceSingletonRuns, AServiceAskedForWhileTheEngineShutsDownIsNotCreated) {
+    {
+        TestWorld world;
+        world.Create("Banner")->AddComponent<AsksWhenDestroyed>();
+    }
+    EXPECT_TRUE(AsksWhenDestroyed::asked);
+    EXPECT_EQ(AsksWhenDestroyed::seen, nullptr);
 }
 
 TEST_F(WorldTest, WithoutDebugTheServiceLogsNothing) {

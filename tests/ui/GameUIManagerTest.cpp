@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameDelegate.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "core/SceneController.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include "ui/GameUIManager.h"
@@ -188,17 +190,32 @@ TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
 }
 
 TEST_F(GameUIManagerTest, TheFilmBarsCloseAndPlayBegins) {
+    world.Create("GameFlow")->AddComponent<GameDelegate>();
+    for (RectTransform* bar : {hud->GameIntroLowerBar, hud->GameIntroUpperBar})
+        bar->transform()->SetLocalScale(Vector3(1.0f, 0.0f, 1.0f));
     manager->SetGameState(GameState::Intro);
     hud->ShowGameIntroBars();
     EXPECT_TRUE(hud->GameIntroGroup->activeSelf());
-    world.StepSeconds(0.5f);
-    EXPECT_EQ(hud->GameIntroLowerBar->transform()->localScale(), Vector3(1.0f));
-    hud->HideGameIntroBars();
+    world.StepSeconds(0.1f);  // in-out-quint: the bars have hardly begun to close in
+    EXPECT_LT(hud->GameIntroLowerBar->transform()->localScale().y, 0.05f);
+    EXPECT_LT(hud->GameIntroUpperBar->transform()->localScale().y, 0.05f);
     world.StepSeconds(0.4f);
+    EXPECT_EQ(hud->GameIntroLowerBar->transform()->localScale(), Vector3(1.0f));
+    EXPECT_EQ(hud->GameIntroUpperBar->transform()->localScale(), Vector3(1.0f));
+    EXPECT_FALSE(hud->MenuButton->activeSelf());
+
+    const float hideStarted = Time::time();
+    hud->HideGameIntroBars();
+    world.StepSeconds(0.1f);
+    EXPECT_GT(hud->GameIntroUpperBar->transform()->localScale().y, 0.95f);
+    world.StepSeconds(0.3f);
     EXPECT_EQ(manager->gameState(), GameState::Intro);
     EXPECT_GT(hud->GameIntroUpperBar->transform()->localScale().y, 0.0f);
     world.StepSeconds(0.15f);
     EXPECT_EQ(manager->gameState(), GameState::Playing);
     EXPECT_FALSE(hud->GameIntroGroup->activeSelf());
     EXPECT_EQ(hud->GameIntroUpperBar->transform()->localScale(), Vector3(1.0f, 0.0f, 1.0f));
+    // The game flow was told as the bars went: play time counts from then, and the menu shows.
+    EXPECT_NEAR(scene->lastPlayingTimestamp, hideStarted + 0.5f, 1.0f / 30.0f);
+    EXPECT_TRUE(hud->MenuButton->activeSelf());
 }
