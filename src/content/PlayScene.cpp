@@ -15,6 +15,7 @@
 #include "platform/render/CameraBlur.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace content {
 

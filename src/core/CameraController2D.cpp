@@ -15,11 +15,16 @@ void CameraController2D::ResetSharedValues() {
     IsPhone = false;
 }
 
+bool CameraController2D::IsPhoneScreen(int width, int height) const {
+    if (width <= 0 || height <= 0) return false;
+    const float ratio = static_cast<float>(height) / static_cast<float>(width);
+    return IsLandscape ? ratio <= 2.0f / 3.0f : ratio >= 1.5f;
+}
+
 void CameraController2D::PlaceCamera() {
     auto* camera = GetComponent<platform::Camera>();
     if (!camera) return;
-    const float ratio = static_cast<float>(platform::Screen::height()) / static_cast<float>(platform::Screen::width());
-    const bool phone = ratio <= PhoneRatioThreshold();
+    const bool phone = IsPhoneScreen(platform::Screen::width(), platform::Screen::height());
     if (camera->orthographic) {
         camera->orthographicSize = phone ? kPhoneOrthographicSize : kTabletOrthographicSize;
         if (phone) IsPhone = true;

@@ -1,6 +1,7 @@
-// CameraController2D: fits a camera to the screen at start-up. It tells phones (wider than 3:2
-// in landscape) from tablets and places the camera for each; the first orthographic camera also
-// works out where the screen's edges lie in world units, for objects pinned to them.
+// CameraController2D: fits a camera to the screen at start-up. It tells phones (screens at least
+// 3:2 long, in landscape or portrait) from tablets and places the camera for each; the first
+// orthographic camera also works out where the screen's edges lie in world units, for objects
+// pinned to them.
 #pragma once
 
 #include "platform/core/MathUtil.h"
@@ -33,8 +34,9 @@ public:
 
     // Forgets the shared values (a new window size, or a test).
     static void ResetSharedValues();
-    // Height over width of the screen at or below which it counts as a phone.
-    float PhoneRatioThreshold() const { return IsLandscape ? 2.0f / 3.0f : 1.5f; }
+    // A phone is the long, narrow screen: in landscape wider than 3:2 (height / width at most
+    // 2/3), in portrait taller than 3:2 (height / width at least 1.5). Exactly 3:2 is a phone.
+    bool IsPhoneScreen(int width, int height) const;
 
 protected:
     void Awake() override;

@@ -10,6 +10,8 @@
 
 void EnvironmentController::Start() { MoveCar(); }
 
+void EnvironmentController::OnDestroy() { platform::Tween(carTween).Kill(); }
+
 void EnvironmentController::MoveCar() {
     const int count = std::min(TotalCars, static_cast<int>(cars.size()));
     if (count <= 0) return;

@@ -1,14 +1,11 @@
 #include "core/SceneController.h"
 
-#include <cstdio>
-
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Inspector.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -34,15 +31,21 @@ void SceneController::ChangeRoom(int roomDelta) {
     const int target = actualRoom + roomDelta;
     // Only rooms 0..6 exist; a change past either end does nothing.
     if (target < 0 || target >= kRoomCount) return;
+    // A change called while the camera still slides (the arrows wait a second, other callers may
+    // not) takes the camera on from where it is; every room passed on the way goes at the end.
+    Tween(cameraSlide).Kill();
     previousRoom = actualRoom;
     actualRoom = target;
+    roomsBeingLeft = (roomsBeingLeft | RoomBit(previousRoom)) & ~RoomBit(actualRoom);
     if (RoomController* entered = GetRoom(actualRoom)) entered->OnRoomEntered();
     if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::Paused);
 
     if (platform::Camera* camera = platform::Camera::main()) {
-        Tween::LocalMoveX(camera->transform(), static_cast<float>(target) * roomDistance, kCameraSlideSeconds)
-            .SetEase(platform::Ease::InOutQuad)
-            .OnComplete([this] { FinishRoomChange(); });
+        cameraSlide = Tween::LocalMoveX(camera->transform(), static_cast<float>(target) * roomDistance,
+                                        kCameraSlideSeconds)
+                          .SetEase(platform::Ease::InOutQuad)
+                          .OnComplete([this] { FinishRoomChange(); })
+                          .id();
     } else {
         FinishRoomChange();
     }
@@ -50,7 +53,9 @@ void SceneController::ChangeRoom(int roomDelta) {
 }
 
 void SceneController::FinishRoomChange() {
-    if (RoomController* left = GetRoom(previousRoom); left && previousRoom != actualRoom) left->OnRoomExited();
+    for (int room = 0; room < kRoomCount; ++room)
+        if (RoomController* left = GetRoom(room); left && (roomsBeingLeft & RoomBit(room))) left->OnRoomExited();
+    roomsBeingLeft = 0;
     // The dock is told about the new room here once it exists.
     GameManager* manager = GameManager::instance();
     if (manager && manager->gameState() == GameState::Paused) manager->SetGameState(GameState::Playing);
@@ -60,11 +65,8 @@ void SceneController::SavePlayingTimeAnalytics() {
     const float now = platform::Time::time();
     lastReportedRoom = actualRoom;
     lastReportedTimeSpent = now - lastPlayingTimestamp;
-    // Posted as the analytics event "TimeSpentInRoom" once the analytics log exists.
-    char line[96];
-    std::snprintf(line, sizeof line, "TimeSpentInRoom RoomNumber=%d TimeSpent=%.2f", actualRoom,
-                  lastReportedTimeSpent);
-    platform::Log::Debug(line);
+    // Posted as the analytics event "TimeSpentInRoom" (RoomNumber, TimeSpent) once the analytics
+    // log exists.
     lastPlayingTimestamp = now;
 }
 
@@ -91,13 +93,19 @@ void SceneController::ChangeMusic(int) {
         return;
     }
     Tween::Kill(source);
-    Tween::To(source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, 0.0f,
-              kMusicFadeSeconds)
-        .OnComplete([this, source] {
-            source->Stop();
-            source->volume = 1.0f;
-            PlayMusic();
-        });
+    musicFade = Tween::To(source, [source] { return source->volume; }, [source](float v) { source->volume = v; },
+                          0.0f, kMusicFadeSeconds)
+                    .OnComplete([this, source] {
+                        source->Stop();
+                        source->volume = 1.0f;
+                        PlayMusic();
+                    })
+                    .id();
+}
+
+void SceneController::OnDestroy() {
+    Tween(cameraSlide).Kill();
+    Tween(musicFade).Kill();
 }
 
 void SceneController::Inspect(platform::Inspector& out) const {

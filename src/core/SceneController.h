@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/TweenTypes.h"
 
 namespace platform {
 class AudioClip;
@@ -54,9 +55,17 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    static unsigned RoomBit(int room) { return 1u << static_cast<unsigned>(room); }
     void FinishRoomChange();
 
+    // Rooms still shown that go when the camera arrives: the one left, and any passed on the way.
+    unsigned roomsBeingLeft = 0;
+
     platform::InvokeId nextMusicCall = 0;
+    // The camera slide and the music fade call back into this component, so they go with it.
+    platform::TweenId cameraSlide;
+    platform::TweenId musicFade;
 };

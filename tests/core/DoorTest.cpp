@@ -1,5 +1,6 @@
 // Doors, drawers and the garden gate: what a tap turns and moves, which sound it plays, who is
 // told, and taps that come while a door is still moving.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/input/PointerRaycaster.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Ease.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -69,7 +71,7 @@ protected:
         Cupboard* owner = nullptr;
     };
     // A cupboard door: the leaf, and the tap area (the Door) with an owner, in front of it.
-    Parts MakeDoor(bool drawer = false) {
+    Parts MakeDoor(bool drawer = false, bool startOpen = false) {
         Parts p;
         p.leaf = world.Create("Leaf")->transform();
         p.leaf->SetPosition({0.0f, 1.5f, 0.0f});
@@ -88,6 +90,7 @@ protected:
         p.door->IsDrawer = drawer;
         p.door->DrawerPositionOpened = {0.0f, 1.5f, -0.5f};
         p.door->DrawerPositionClosed = {0.0f, 1.5f, 0.0f};
+        p.door->IsDoorOpen = startOpen;
         tap->SetActive(true);
         world.Step();
         return p;
@@ -113,11 +116,56 @@ protected:
 
 }  // namespace
 
-TEST_F(DoorTest, ClosedAtFirstWithTheInsideOffAndTheTapAreaOnTheClosedSpot) {
-    Parts p = MakeDoor();
-    EXPECT_FALSE(p.door->GetIfDoorOpen());
-    EXPECT_FALSE(p.inside->activeSelf());
-    EXPECT_EQ(p.door->transform()->localPosition(), p.door->ColliderPositionClosed);
+TEST_F(DoorTest, TheFirstActivationAppliesTheStartStateToTheInsideAndTheTapArea) {
+    for (bool startOpen : {false, true}) {
+        Parts p = MakeDoor(/*drawer=*/false, startOpen);
+        EXPECT_EQ(p.door->GetIfDoorOpen(), startOpen);
+        EXPECT_EQ(p.inside->activeSelf(), startOpen);
+        EXPECT_EQ(p.door->transform()->localPosition(),
+                  startOpen ? p.door->ColliderPositionOpen : p.door->ColliderPositionClosed);
+        EXPECT_EQ(p.door->transform()->localScale(),
+                  startOpen ? p.door->ColliderScaleOpen : p.door->ColliderScaleClosed);
+        EXPECT_EQ(p.door->doorEvents, p.owner);
+        Object::Destroy(p.door->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(DoorTest, EachSwingTakesItsOwnTimeAndEase) {
+    // Opening overshoots with OutBack (and so passes 90 degrees); without it, it settles.
+    const struct {
+        bool outBack;
+        bool opening;
+        float seconds;
+        Ease ease;
+    } swings[] = {{true, true, 0.5f, Ease::OutBack},
+                  {false, true, 0.4f, Ease::OutQuint},
+                  {true, false, 0.3f, Ease::InOutQuad}};
+    for (const auto& s : swings) {
+        Parts p = MakeDoor();
+        p.door->OutBack = s.outBack;
+        if (!s.opening) {
+            p.door->TapOnDoor();
+            world.StepSeconds(0.6f);
+        }
+        const float from = s.opening ? 0.0f : 90.0f;
+        const float to = s.opening ? 90.0f : 0.0f;
+        p.door->TapOnDoor();
+        float peak = from;
+        float worst = 0.0f;
+        for (float elapsed = 0.0f; elapsed < s.seconds + 0.1f;) {
+            world.Step();
+            elapsed += testing_support::TestWorld::kFrame;
+            const float expected = from + (to - from) * EvaluateEase(s.ease, std::min(elapsed / s.seconds, 1.0f));
+            worst = std::max(worst, std::abs(Yaw(p.leaf) - expected));
+            peak = std::max(peak, Yaw(p.leaf));
+        }
+        EXPECT_LT(worst, 0.5f) << s.seconds << " s";
+        EXPECT_NEAR(Yaw(p.leaf), to, 0.01f) << s.seconds << " s";
+        EXPECT_EQ(peak > 95.0f, s.outBack && s.opening) << s.seconds << " s";
+        Object::Destroy(p.door->gameObject());
+        world.Step();
+    }
 }
 
 TEST_F(DoorTest, ATapOpensTheDoorAndTheNextClosesIt) {

@@ -110,7 +110,9 @@ TEST_F(SceneControllerTest, ARoomChangeEntersFirstPausesSlidesTheCameraInOneSeco
         EXPECT_EQ(manager->gameState(), GameState::Paused);
         EXPECT_EQ(VisibleRooms(), (std::vector<int>{from, from + 1})) << "both rooms show during the slide";
 
-        world.StepSeconds(0.5f);
+        world.StepSeconds(0.25f);
+        EXPECT_NEAR(CameraX(), fromX + 9.5f * 0.125f, 0.3f) << "in-out-quad starts slowly";
+        world.StepSeconds(0.25f);
         EXPECT_NEAR(CameraX(), fromX + 9.5f * 0.5f, 0.3f) << "in-out-quad is half way at half time";
         if (c.titleOpenedDuringTheSlide) manager->SetGameState(GameState::GameTitle);
         world.StepSeconds(0.5f);
@@ -118,6 +120,53 @@ TEST_F(SceneControllerTest, ARoomChangeEntersFirstPausesSlidesTheCameraInOneSeco
         EXPECT_EQ(VisibleRooms(), std::vector<int>{from + 1});
         EXPECT_EQ(manager->gameState(), c.after);
     }
+}
+
+TEST_F(SceneControllerTest, AChangeDuringTheSlideTakesOverAndLeavesOneRoomShowing) {
+    // Scripts and keys can ask again before the arrows' second is up.
+    const struct {
+        int second;
+        int endRoom;
+    } cases[] = {{+1, 3}, {-1, 1}};
+    for (const auto& c : cases) {
+        scene->ChangeRoom(+1);
+        world.StepSeconds(0.5f);
+        scene->ChangeRoom(c.second);
+        EXPECT_EQ(scene->actualRoom, c.endRoom);
+        EXPECT_EQ(VisibleRooms().front(), 1) << "the first room stays in view until the camera is past";
+        world.StepSeconds(0.6f);
+        EXPECT_EQ(manager->gameState(), GameState::Paused) << "still sliding, by " << c.second;
+        world.StepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(CameraX(), static_cast<float>(c.endRoom) * 9.5f) << "by " << c.second;
+        EXPECT_EQ(VisibleRooms(), std::vector<int>{c.endRoom}) << "by " << c.second;
+        EXPECT_EQ(manager->gameState(), GameState::Playing) << "by " << c.second;
+
+        scene->ChangeRoom(1 - c.endRoom);  // back to room 1 for the next case
+        world.StepSeconds(1.0f);
+    }
+}
+
+TEST_F(SceneControllerTest, TheTimeReportCountsFromTheStartOfPlayThenFromEachChange) {
+    world.StepSeconds(2.0f);
+    scene->StartCountingTime();  // play begins after the introduction
+    world.StepSeconds(1.0f);
+    scene->ChangeRoom(+1);
+    EXPECT_EQ(scene->lastReportedRoom, 1) << "the room being left";
+    EXPECT_NEAR(scene->lastReportedTimeSpent, 1.0f, 0.05f);
+    world.StepSeconds(4.0f);
+    scene->ChangeRoom(+1);
+    EXPECT_EQ(scene->lastReportedRoom, 2);
+    EXPECT_NEAR(scene->lastReportedTimeSpent, 4.0f, 0.05f) << "the slide counts towards the new room";
+}
+
+TEST_F(SceneControllerTest, ADestroyedSceneControllerIsNotCalledBackBySlideOrFade) {
+    // Sanitizer builds catch a late call into the freed component.
+    scene->ChangeRoom(+1);
+    scene->ChangeMusic(0);
+    Object::Destroy(scene->gameObject());
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(manager->gameState(), GameState::Paused) << "the slide's end never ran";
+    EXPECT_FALSE(Tween::IsTweening(TweenTarget(eye)));
 }
 
 TEST_F(SceneControllerTest, MinusOneInRoomZeroReportsTheTimeAndDoesNothingElse) {
