@@ -5,7 +5,7 @@
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
@@ -66,4 +66,4 @@ void Door::ForceCloseDoor() {
         doorTweener = Tween::LocalRotate(DoorTransform, DoorClosedAngle, 0.3f).SetEase(Ease::InOutQuad).id();
 }
 
-void Door::Inspect(platform::Inspector& out) const { out.Field("IsDoorOpen", IsDoorOpen); }
+void Door::Inspect(platform::FieldReport& out) const { out.Field("IsDoorOpen", IsDoorOpen); }

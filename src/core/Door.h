@@ -48,7 +48,7 @@ public:
     void ForceCloseDoor();
     bool GetIfDoorOpen() const { return IsDoorOpen; }
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Start() override;

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
@@ -35,7 +35,7 @@ void EnvironmentController::MoveCar() {
                    .id();
 }
 
-void EnvironmentController::Inspect(platform::Inspector& out) const {
+void EnvironmentController::Inspect(platform::FieldReport& out) const {
     out.Field("direction", direction);
     out.Field("carMoving", carMoving ? carMoving->gameObject()->name : std::string());
 }

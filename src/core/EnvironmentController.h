@@ -27,7 +27,7 @@ public:
     int direction = 1;  // 1: left to right, 0: right to left
 
     void MoveCar();
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Start() override;

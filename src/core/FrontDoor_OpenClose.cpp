@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
@@ -27,7 +27,7 @@ void FrontDoor_OpenClose::OnPointerClick(platform::PointerEventData&) {
     Invoke([this] { isBusy = false; }, kBusySeconds);
 }
 
-void FrontDoor_OpenClose::Inspect(platform::Inspector& out) const {
+void FrontDoor_OpenClose::Inspect(platform::FieldReport& out) const {
     out.Field("isOpen", isOpen);
     out.Field("isBusy", isBusy);
 }

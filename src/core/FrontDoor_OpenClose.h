@@ -25,5 +25,5 @@ public:
     bool isBusy = false;
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 };

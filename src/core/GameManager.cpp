@@ -3,7 +3,7 @@
 #include "kits/SoundKit.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 
 void GameManager::Awake() {
     if (userInterface) userInterface->SetActive(true);
@@ -56,7 +56,7 @@ platform::Routine GameManager::LoadNewScene() {
     co_await *sceneLoader;
 }
 
-void GameManager::Inspect(platform::Inspector& out) const {
+void GameManager::Inspect(platform::FieldReport& out) const {
     out.Field("gameState", GameStateName(currentState));
     out.Field("newSceneName", newSceneName);
 }

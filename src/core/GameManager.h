@@ -60,7 +60,7 @@ public:
     // The curtain's completion: starts the swap when a scene is waiting.
     void AfterCurtainShow();
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;

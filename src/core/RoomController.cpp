@@ -5,7 +5,7 @@
 #include "core/SceneController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
@@ -55,7 +55,7 @@ void RoomController::OnCharacterLeft(Character* character) {
     RoomCharacters.erase(std::remove(RoomCharacters.begin(), RoomCharacters.end(), character), RoomCharacters.end());
 }
 
-void RoomController::Inspect(platform::Inspector& out) const {
+void RoomController::Inspect(platform::FieldReport& out) const {
     out.Field("RoomNumber", RoomNumber);
     out.Field("viewActive", RoomView && RoomView->gameObject()->activeSelf());
     out.Field("audioSources", static_cast<int>(RoomAudioSources.size()));

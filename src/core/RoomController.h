@@ -33,7 +33,7 @@ public:
     void OnCharacterJoined(Character* character);
     void OnCharacterLeft(Character* character);
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Start() override;

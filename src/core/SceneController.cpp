@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
@@ -108,7 +108,7 @@ void SceneController::OnDestroy() {
     Tween(musicFade).Kill();
 }
 
-void SceneController::Inspect(platform::Inspector& out) const {
+void SceneController::Inspect(platform::FieldReport& out) const {
     out.Field("actualRoom", actualRoom);
     out.Field("previousRoom", previousRoom);
     out.Field("actualMusicNumber", actualMusicNumber);

@@ -51,7 +51,7 @@ public:
     int lastReportedRoom = -1;
     float lastReportedTimeSpent = 0.0f;
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Start() override;

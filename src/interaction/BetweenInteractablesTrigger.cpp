@@ -1,6 +1,6 @@
 #include "interaction/BetweenInteractablesTrigger.h"
 
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/physics/Collider.h"
 
 void BetweenInteractablesTrigger::OnTriggerEnter(platform::Collider& other) {
@@ -11,6 +11,6 @@ void BetweenInteractablesTrigger::OnTriggerExit(platform::Collider& other) {
     if (other.isTrigger()) IsTouchingOtherInteractableTrigger = false;
 }
 
-void BetweenInteractablesTrigger::Inspect(platform::Inspector& out) const {
+void BetweenInteractablesTrigger::Inspect(platform::FieldReport& out) const {
     out.Field("IsTouchingOtherInteractableTrigger", IsTouchingOtherInteractableTrigger);
 }

@@ -1,7 +1,7 @@
 #include "interaction/Interactable.h"
 
 #include "interaction/InteractableDragAndDrop.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/core/Log.h"
 #include "platform/input/TouchArea.h"
 #include "platform/physics/Collider.h"
@@ -118,7 +118,7 @@ void Interactable::AfterRespawn() {
     SetBusy(false);
 }
 
-void Interactable::Inspect(platform::Inspector& out) const {
+void Interactable::Inspect(platform::FieldReport& out) const {
     out.Field("isBusy", isBusy);
     out.Field("InteractableType", InteractableTypeName(InteractableType));
     out.Field("oldLayer", oldLayer);

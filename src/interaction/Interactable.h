@@ -74,7 +74,7 @@ public:
     void RespawnImmediately();
     void AfterRespawn();
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;

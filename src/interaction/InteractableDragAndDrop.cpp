@@ -8,7 +8,7 @@
 #include "interaction/Interactable.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/EventSystem.h"
@@ -292,7 +292,7 @@ void InteractableDragAndDrop::PlayEffect(const platform::AudioClip* clip, const 
     if (chosen && manager && manager->soundKit) manager->soundKit->PlayClip(chosen, KivvoKit::SoundKitChannel::SFX_CHANNEL);
 }
 
-void InteractableDragAndDrop::Inspect(platform::Inspector& out) const {
+void InteractableDragAndDrop::Inspect(platform::FieldReport& out) const {
     out.Field("IsDragging", IsDragging);
     out.Field("frameCount", frameCount);
     out.Field("receivers", static_cast<int>(dragAndDropReceivers.size()));

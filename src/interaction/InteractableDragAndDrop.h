@@ -99,7 +99,7 @@ public:
         return OverwriteInitialRotation ? platform::Vector3(0.0f) : initialRotation;
     }
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;

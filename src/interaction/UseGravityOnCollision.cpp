@@ -1,7 +1,7 @@
 #include "interaction/UseGravityOnCollision.h"
 
 #include "interaction/Interactable.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,6 +38,6 @@ void UseGravityOnCollision::OnCollisionEnter(const platform::Collision& collisio
     if (interactable->Rigidbody) interactable->Rigidbody->SetUseGravity(true);
 }
 
-void UseGravityOnCollision::Inspect(platform::Inspector& out) const {
+void UseGravityOnCollision::Inspect(platform::FieldReport& out) const {
     out.Field("gravityActivated", gravityActivated);
 }

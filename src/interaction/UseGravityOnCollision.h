@@ -13,7 +13,7 @@ public:
     void OnDrag() override;
     void OnDrop(bool isCaptured) override;
     void OnCollisionEnter(const platform::Collision& collision) override;
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Start() override;

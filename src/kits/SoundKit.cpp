@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 
 namespace KivvoKit {
 
@@ -101,7 +101,7 @@ void SoundKit::LogPreferenceEvent(const char* what, bool value, const platform::
     platform::Log::Info(text);
 }
 
-void SoundKit::Inspect(platform::Inspector& out) const {
+void SoundKit::Inspect(platform::FieldReport& out) const {
     out.Field("actualSoundPreference", actualSoundPreference);
     out.Field("actualMusicPreference", actualMusicPreference);
 }

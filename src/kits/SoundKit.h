@@ -67,7 +67,7 @@ public:
     // One channel source on the kit's object: not playing until asked.
     platform::AudioSource* CreateEmptyChannel();
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;

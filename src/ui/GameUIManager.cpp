@@ -7,7 +7,7 @@
 #include "kits/SoundKit.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
@@ -152,7 +152,7 @@ void GameUIManager::HideGameIntroBars() {
         .OnComplete(finish);
 }
 
-void GameUIManager::Inspect(platform::Inspector& out) const {
+void GameUIManager::Inspect(platform::FieldReport& out) const {
     out.Field("isFirstTime", isFirstTime);
     out.Field("isMovingRooms", isMovingRooms);
 }

@@ -50,7 +50,7 @@ public:
     void HideGameTitle();
     void SetDirectionArrows();
 
-    void Inspect(platform::Inspector& out) const override;
+    void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -123,7 +123,7 @@ void Animator::Update() {
     Evaluate();
 }
 
-void Animator::Inspect(Inspector& out) const {
+void Animator::Inspect(FieldReport& out) const {
     const auto info = GetCurrentAnimatorStateInfo();
     out.Field("state", std::string(info.name));
     out.Field("normalizedTime", info.normalizedTime);

@@ -57,7 +57,7 @@ public:
     // Samples the current state at its current time (also done every frame).
     void Evaluate();
 
-    void Inspect(Inspector& out) const override;
+    void Inspect(FieldReport& out) const override;
 
 protected:
     void OnEnable() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -73,7 +73,7 @@ void WaypointPathAnimator::Apply() {
     if (glm::dot(dir, dir) > 1e-10f) transform()->SetLocalRotation(math::LookRotation(dir));
 }
 
-void WaypointPathAnimator::Inspect(Inspector& out) const {
+void WaypointPathAnimator::Inspect(FieldReport& out) const {
     out.Field("playing", playing);
     out.Field("pathPosition", position);
 }

@@ -32,7 +32,7 @@ public:
     Vector3 PointAt(float normalized) const;
     float PathLength() const;
 
-    void Inspect(Inspector& out) const override;
+    void Inspect(FieldReport& out) const override;
 
 protected:
     void Start() override;

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ bool AudioListener::pause() { return AudioSystem::Of(Engine::Current()).paused; 
 
 void AudioListener::SetPause(bool value) { AudioSystem::Of(Engine::Current()).paused = value; }
 
-void AudioListener::Inspect(Inspector& out) const {
+void AudioListener::Inspect(FieldReport& out) const {
     out.Field("volume", volume());
     out.Field("pause", pause());
 }

@@ -16,7 +16,7 @@ public:
     static bool pause();
     static void SetPause(bool value);
 
-    void Inspect(Inspector& out) const override;
+    void Inspect(FieldReport& out) const override;
 };
 
 }  // namespace platform

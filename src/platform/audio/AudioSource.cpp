@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ double AudioSource::Rate() const {
     return static_cast<double>(clip->sampleRate) * pitch;
 }
 
-void AudioSource::Inspect(Inspector& out) const {
+void AudioSource::Inspect(FieldReport& out) const {
     out.Field("clip", clip ? clip->name : std::string());
     out.Field("isPlaying", isPlaying());
     out.Field("time", time());

@@ -38,7 +38,7 @@ public:
     // Moves the play position, clamped to the clip; works playing, paused or stopped.
     void SetTime(float seconds);
 
-    void Inspect(Inspector& out) const override;
+    void Inspect(FieldReport& out) const override;
 
 protected:
     void OnEnable() override;

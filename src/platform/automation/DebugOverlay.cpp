@@ -6,7 +6,7 @@
 #include "platform/input/PointerEventData.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -122,10 +122,10 @@ void DebugOverlay::Refresh() {
             if (level > 0) lastReport.append("in ").append(go->name).append(":\n");
             for (const auto& component : go->Components()) {
                 if (!component || component->IsDestroyPending() || component.get() == go->transform()) continue;
-                Inspector inspector;
-                component->Inspect(inspector);
+                FieldReport state;
+                component->Inspect(state);
                 lastReport.append("  ").append(component->TypeName());
-                if (!inspector.Fields().empty()) lastReport.append(" ").append(inspector.Fields().dump());
+                if (!state.Fields().empty()) lastReport.append(" ").append(state.Fields().dump());
                 lastReport += '\n';
             }
             const Transform* parent = go->transform()->parent();

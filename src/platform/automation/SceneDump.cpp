@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -19,11 +19,11 @@ nlohmann::json DumpObject(const GameObject& go) {
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : go.Components()) {
         if (!component || component->IsDestroyPending()) continue;
-        Inspector inspector;
-        component->Inspect(inspector);
+        FieldReport report;
+        component->Inspect(report);
         components.push_back({{"type", component->TypeName()},
                               {"enabled", component->enabled()},
-                              {"fields", inspector.Fields()}});
+                              {"fields", report.Fields()}});
     }
     const Transform* t = go.transform();
     return {{"name", go.name},

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -119,7 +119,7 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
-void ParticleSystem::Inspect(Inspector& out) const {
+void ParticleSystem::Inspect(FieldReport& out) const {
     out.Field("playing", playing);
     out.Field("particles", static_cast<int>(alive));
 }

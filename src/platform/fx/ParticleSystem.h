@@ -64,7 +64,7 @@ public:
     void Emit(int count);
     void Simulate(float dt);
 
-    void Inspect(Inspector& out) const override;
+    void Inspect(FieldReport& out) const override;
 
 protected:
     void Awake() override;

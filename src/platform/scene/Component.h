@@ -17,7 +17,7 @@ namespace platform {
 
 class GameObject;
 class Transform;
-class Inspector;
+class FieldReport;
 class Collider;
 struct Collision;
 class Routine;
@@ -64,7 +64,7 @@ public:
     void StopAllRoutines();
 
     // State fields for dumps (busy flags, states, counters, slots).
-    virtual void Inspect(Inspector&) const {}
+    virtual void Inspect(FieldReport&) const {}
 
     // Physics notifications, delivered after the physics step.
     virtual void OnTriggerEnter(Collider&) {}

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -27,9 +27,9 @@ void Button::OnDisable() {
     if (RectTransform* rt = rectTransform()) rt->feedbackScale = {1.0f, 1.0f};
 }
 
-void Button::Inspect(Inspector& inspector) const {
-    inspector.Field("interactable", interactable);
-    inspector.Field("pressed", isPressed());
+void Button::Inspect(FieldReport& report) const {
+    report.Field("interactable", interactable);
+    report.Field("pressed", isPressed());
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ public:
     void Click();
 
     void OnPointerClick(const UiPointer& pointer) override;
-    void Inspect(Inspector& inspector) const override;
+    void Inspect(FieldReport& report) const override;
 
 protected:
     void Update() override;

@@ -1,14 +1,14 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 
 namespace platform {
 
-void CanvasGroup::Inspect(Inspector& inspector) const {
-    inspector.Field("alpha", alpha);
-    inspector.Field("interactable", interactable);
-    inspector.Field("blocksRaycasts", blocksRaycasts);
+void CanvasGroup::Inspect(FieldReport& report) const {
+    report.Field("alpha", alpha);
+    report.Field("interactable", interactable);
+    report.Field("blocksRaycasts", blocksRaycasts);
 }
 
 GroupState GroupState::With(const CanvasGroup& group) const {

@@ -15,7 +15,7 @@ public:
     // Stops the alpha and flags of groups above from reaching this subtree.
     bool ignoreParentGroups = false;
 
-    void Inspect(Inspector& inspector) const override;
+    void Inspect(FieldReport& report) const override;
 };
 
 // The combined effect of the groups on a UI object and its parents.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -96,9 +96,9 @@ void Slider::Start() { UpdateVisuals(); }
 
 void Slider::LateUpdate() { UpdateVisuals(); }
 
-void Slider::Inspect(Inspector& inspector) const {
-    inspector.Field("value", value());
-    inspector.Field("interactable", interactable);
+void Slider::Inspect(FieldReport& report) const {
+    report.Field("value", value());
+    report.Field("interactable", interactable);
 }
 
 }  // namespace platform

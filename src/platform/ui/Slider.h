@@ -31,7 +31,7 @@ public:
 
     void OnPointerDown(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;
-    void Inspect(Inspector& inspector) const override;
+    void Inspect(FieldReport& report) const override;
 
     // Places the fill and handle for the current value.
     void UpdateVisuals();

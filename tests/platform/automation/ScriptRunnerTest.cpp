@@ -15,7 +15,7 @@
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerRaycaster.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Inspector.h"
+#include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "support/TestWorld.h"
 
@@ -33,7 +33,7 @@ public:
     void OnBeginDrag(PointerEventData&) override { ++drags; }
     void OnDrag(PointerEventData&) override {}
     void OnEndDrag(PointerEventData&) override {}
-    void Inspect(Inspector& out) const override { out.Field("clicks", clicks); }
+    void Inspect(FieldReport& out) const override { out.Field("clicks", clicks); }
 };
 
 class ScriptTest : public testing_support::WorldTest {

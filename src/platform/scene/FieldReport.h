@@ -1,4 +1,4 @@
-// Inspector: collects the state fields a component exposes for automation dumps and the
+// FieldReport: collects the state fields a component exposes for automation dumps and the
 // debug overlay. Components fill it in their Inspect hook.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Inspector {
+class FieldReport {
 public:
     template <class V>
     void Field(std::string_view key, const V& value) {
