@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,18 @@ template <class... Args>
 class Event {
 public:
     using Handler = Delegate<Args...>;
+
+    Event() = default;
+    // A copy starts with no handlers and a life of its own.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    // A token that expires when this event is destroyed; subscriptions watch it so that they
+    // never unsubscribe from an event that is already gone.
+    std::weak_ptr<void> Life() const {
+        if (!life) life = std::make_shared<char>(0);
+        return life;
+    }
 
     void Add(Handler handler) { handlers.push_back(Slot{std::move(handler), true}); }
 
@@ -145,6 +158,7 @@ private:
     std::vector<Slot> handlers;
     int dispatchDepth = 0;
     bool needsCompaction = false;
+    mutable std::shared_ptr<void> life;
 };
 
 }  // namespace platform
