@@ -50,6 +50,14 @@ public:
         return d;
     }
 
+    // A handler that compares equal to this one but calls nothing: a key for Remove.
+    Delegate Identity() const {
+        Delegate d;
+        d.target = target;
+        d.thunk = thunk;
+        return d;
+    }
+
     bool operator==(const Delegate& other) const { return target == other.target && thunk == other.thunk; }
     explicit operator bool() const { return static_cast<bool>(call); }
     void operator()(Args... args) const { call(std::forward<Args>(args)...); }

@@ -24,10 +24,10 @@ public:
     // Adds handler to event, first dropping any earlier connection of this subscription.
     void Connect(EventType& target, Handler handler) {
         Reset();
-        target.Add(handler);
+        connected = handler.Identity();
+        target.Add(std::move(handler));
         event = &target;
         life = target.Life();
-        connected = std::move(handler);
     }
     template <auto Method, class T>
     void Connect(EventType& target, T* obj) {
