@@ -46,6 +46,9 @@ public:
     }
     // What Tween::Kill(target) matches; an Object target also stops the tween when it dies.
     Self& SetTarget(const TweenTarget& target) { return Do([&](TweenRunner& r) { r.SetTarget(handle, target); }); }
+    // Ties the tween to a component (or any engine object): it stops silently, without
+    // callbacks, once the owner is destroyed. Independent of the kill target.
+    Self& SetOwner(Object* owner) { return Do([&](TweenRunner& r) { r.SetOwner(handle, owner); }); }
 
     // Once the delay is over, before the first value is set.
     Self& OnStart(TweenCallback fn) { return On(TweenEvent::Start, std::move(fn)); }

@@ -380,6 +380,7 @@ void TweenRunner::Shift(std::uint32_t i, int loops) {
 // Values
 
 bool TweenRunner::TargetAlive(const Core& c) const {
+    if (c.owned && !c.owner) return false;
     switch (c.kind) {
         case Kind::Position:
         case Kind::PositionAxis:
@@ -610,6 +611,13 @@ void TweenRunner::SetTarget(TweenId id, const TweenTarget& target) {
     if (Core* c = Lookup(id)) {
         c->target = target;
         c->targetIsSubject = c->transform && target.object() == static_cast<Object*>(c->transform.Get());
+    }
+}
+
+void TweenRunner::SetOwner(TweenId id, Object* owner) {
+    if (Core* c = Lookup(id)) {
+        c->owned = owner != nullptr;
+        c->owner.Reset(owner);
     }
 }
 

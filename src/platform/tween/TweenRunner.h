@@ -51,6 +51,7 @@ public:
     void SetRelative(TweenId id, bool relative);
     void SetUnscaledTime(TweenId id, bool unscaled);
     void SetTarget(TweenId id, const TweenTarget& target);
+    void SetOwner(TweenId id, Object* owner);
     void SetCallback(TweenId id, TweenEvent event, TweenCallback fn);
     void Pause(TweenId id);
     void Play(TweenId id);
@@ -102,6 +103,7 @@ private:
         bool lost = false;               // the target died: stop without callbacks
         bool recapture = false;          // read the start value again (incremental sequences)
         bool targetIsSubject = false;    // the kill target is the tweened transform itself
+        bool owned = false;              // dies silently with `owner`
         std::int32_t loops = 1;          // -1 = forever
         std::int32_t completedLoops = 0;
         float overshoot = kDefaultOvershoot;
@@ -116,6 +118,7 @@ private:
         std::uint32_t extra = 0;         // path or sequence pool index
         Ref<Transform> transform;
         TweenTarget target;
+        Ref<Object> owner;
     };
     // Callbacks are cold (touched only when they fire); a getter/setter tween's accessors are
     // read every frame, so they live apart in a compact array.
