@@ -1,17 +1,18 @@
 #include "platform/storage/PrefsStore.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SafeFile.h"
 
 namespace platform {
 
@@ -19,25 +20,23 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Makes a rename durable: the folder entry itself must reach the disk.
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Renames `from` to `to` unless `to` exists. 0 on success, else an errno value (EEXIST when
+// `to` is taken).
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the flag: look first, then rename (a narrow race, but no worse).
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -47,20 +46,26 @@ PrefsStore::PrefsStore(std::filesystem::path path) : file(std::move(path)) {}
 void PrefsStore::Load() {
     values.clear();
     if (file.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        SetAside("it cannot be opened");
+    const auto read = SafeFile::ReadRegular(file, kMaxFileBytes);
+    if (read.status == SafeFile::ReadStatus::Missing) return;
+    if (read.status != SafeFile::ReadStatus::Ok) {
+        SetAside(read.why);
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string reason;
-    if (!Parse(text.str(), reason)) {
+    if (!Parse(read.text, reason)) {
         values.clear();
         SetAside(reason);
     }
+}
+
+bool PrefsStore::ReadText(const std::string& text, std::string* reason) {
+    values.clear();
+    std::string why;
+    if (Parse(text, why)) return true;
+    values.clear();
+    if (reason) *reason = why;
+    return false;
 }
 
 bool PrefsStore::Parse(const std::string& text, std::string& reason) {
@@ -99,17 +104,28 @@ bool PrefsStore::Parse(const std::string& text, std::string& reason) {
     return true;
 }
 
-// Keeps an unreadable file beside the new one instead of overwriting it: nothing is lost.
+// Keeps an unreadable file beside the new one instead of overwriting it: each corrupt file
+// gets the next free name (.corrupt, .corrupt.1, ...), so an earlier one is never replaced.
 void PrefsStore::SetAside(const std::string& reason) {
-    auto kept = file;
-    kept += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(file, kept, ec);
-    Log::Warning("Prefs: " + file.string() + " is unreadable (" + reason +
-                 "); starting from defaults, the old file is kept as " + kept.string());
+    const std::string start = "Prefs: " + file.string() + " is unreadable (" + reason + "); starting from defaults, ";
+    for (int copy = 0; copy < kMaxCorruptCopies; ++copy) {
+        auto kept = file;
+        kept += copy == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
+        const int error = RenameNoReplace(file, kept);
+        if (error == EEXIST) continue;
+        if (error == 0) {
+            Log::Warning(start + "the old file is kept as " + kept.string());
+        } else {
+            Log::Warning(start + "the old file could not be kept (" + std::strerror(error) +
+                         ") and the next save replaces it");
+        }
+        return;
+    }
+    Log::Warning(start + "the old file could not be kept (" + std::to_string(kMaxCorruptCopies) +
+                 " earlier copies are in the way) and the next save replaces it");
 }
 
-std::string PrefsStore::Serialise() const {
+std::string PrefsStore::Text() const {
     nlohmann::json root = {{"ints", nlohmann::json::object()}, {"strings", nlohmann::json::object()}};
     for (const auto& [key, value] : values) {
         if (value.isString)
@@ -117,7 +133,24 @@ std::string PrefsStore::Serialise() const {
         else
             root["ints"][key] = value.number;
     }
-    return root.dump(2) + "\n";
+    // Replace invalid UTF-8 rather than throw: a key read from a damaged file may hold any byte.
+    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// A leftover temporary file of ours (from a save that was cut short) is removed; anything else
+// in its place (a link, a pipe, someone else's file) is left alone and the save refused.
+bool PrefsStore::ClearTemporary(const std::filesystem::path& temporary, std::string& why) const {
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) != 0) return true;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        why = temporary.string() + " is in the way and is not a file of ours";
+        return false;
+    }
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        why = "the old " + temporary.string() + " cannot be removed: " + ErrnoText();
+        return false;
+    }
+    return true;
 }
 
 bool PrefsStore::Save() {
@@ -130,11 +163,17 @@ bool PrefsStore::Save() {
     };
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string why;
+    if (!ClearTemporary(temporary, why)) return fail(why);
+    // Exclusive and never through a link: the file we write is one we have just made.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail(ErrnoText());
-    const bool written = WriteAll(fd, Serialise()) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : ErrnoText();
-    ::close(fd);
+    bool written = SafeFile::WriteAll(fd, Text()) && ::fsync(fd) == 0;
+    std::string writeError = written ? std::string() : ErrnoText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = ErrnoText();
+    }
     if (!written) {
         ::unlink(temporary.c_str());
         return fail(writeError);

@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/storage/PlayerPrefs.h"
@@ -16,6 +19,15 @@ protected:
     void WriteRaw(const std::string& bytes) const {
         std::ofstream out(file(), std::ios::binary);
         out << bytes;
+    }
+    std::filesystem::path sibling(const std::string& suffix) const {
+        auto p = file();
+        p += suffix;
+        return p;
+    }
+    static std::string ReadAll(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     int Warnings() const {
         int n = 0;
@@ -99,6 +111,102 @@ TEST_F(PrefsTest, CorruptFilesGiveDefaultsOneWarningAndAreKeptAside) {
         EXPECT_TRUE(std::filesystem::exists(kept));
         std::filesystem::remove(kept);
     }
+}
+
+TEST_F(PrefsTest, EveryCorruptFileIsKeptUnderItsOwnNumber) {
+    const std::string versions[] = {"first {", "second [", "third ]"};
+    for (const auto& bytes : versions) {
+        WriteRaw(bytes);
+        PrefsStore(file()).Load();
+    }
+    EXPECT_EQ(ReadAll(sibling(".corrupt")), "first {");
+    EXPECT_EQ(ReadAll(sibling(".corrupt.1")), "second [");
+    EXPECT_EQ(ReadAll(sibling(".corrupt.2")), "third ]");
+    EXPECT_TRUE(world.log().Contains("kept as " + sibling(".corrupt.2").string()));
+}
+
+TEST_F(PrefsTest, WhenNoCopyCanBeKeptTheWarningSaysSo) {
+    for (int copy = 0; copy < PrefsStore::kMaxCorruptCopies; ++copy) {
+        WriteRaw("broken " + std::to_string(copy));
+        PrefsStore(file()).Load();
+    }
+    world.ClearLog();
+    WriteRaw("one too many");
+    PrefsStore store(file());
+    store.Load();
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_TRUE(world.log().Contains("could not be kept")) << world.log().lines.back().message;
+    EXPECT_FALSE(world.log().Contains("kept as"));
+    EXPECT_EQ(ReadAll(sibling(".corrupt")), "broken 0");  // the earliest copy is untouched
+}
+
+// Each of these would hang start-up, eat memory or take seconds if it were read like a file.
+TEST_F(PrefsTest, SpecialOrHugeSettingsFilesGiveDefaultsWithOneWarning) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "pipe"},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "device"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "folder"},
+        {"an oversized file",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << R"({"ints": {"play_num": 3}})";
+             std::filesystem::resize_file(p, PrefsStore::kMaxFileBytes + 1);
+         },
+         "larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.ClearLog();
+        c.make(file());
+        PrefsStore store(file());
+        store.Load();
+        EXPECT_FALSE(store.HasKey("play_num"));
+        EXPECT_EQ(Warnings(), 1);
+        EXPECT_TRUE(world.log().Contains(c.reason)) << world.log().lines.back().message;
+        // Set aside, so the next save neither fails on it nor destroys it.
+        store.SetInt("play_num", 1);
+        PrefsStore reread(file());
+        reread.Load();
+        EXPECT_EQ(reread.GetInt("play_num"), 1);
+        std::filesystem::remove_all(sibling(".corrupt"));
+        std::filesystem::remove(file());
+    }
+}
+
+TEST_F(PrefsTest, ALinkPlantedAsTheTemporaryFileIsNeverWrittenThrough) {
+    const auto victim = world.dataDir() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, sibling(".tmp"));
+    PrefsStore store(file());
+    store.SetInt("play_num", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadAll(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(sibling(".tmp")));
+    EXPECT_TRUE(world.log().Contains("is in the way"));
+
+    // A dangling link is refused too: it must not be created through.
+    std::filesystem::remove(sibling(".tmp"));
+    std::filesystem::create_symlink(world.dataDir() / "made-through-a-link", sibling(".tmp"));
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(std::filesystem::exists(world.dataDir() / "made-through-a-link"));
+}
+
+TEST_F(PrefsTest, AStoreReadFromTextComesBackFromItsOwnText) {
+    PrefsStore store;
+    ASSERT_TRUE(store.ReadText(R"({"ints": {"rate": -3}, "strings": {"AdBundleLoaderPath": "a\u00e9b"}})"));
+    PrefsStore copy;
+    ASSERT_TRUE(copy.ReadText(store.Text()));
+    EXPECT_EQ(copy.GetInt("rate"), -3);
+    EXPECT_EQ(copy.GetString("AdBundleLoaderPath"), "a\xc3\xa9" "b");
+    std::string reason;
+    EXPECT_FALSE(copy.ReadText("[]", &reason));
+    EXPECT_FALSE(copy.HasKey("rate"));
+    EXPECT_FALSE(reason.empty());
 }
 
 TEST_F(PrefsTest, ValuesOfTheWrongTypeAreSkippedAndTheRestKept) {
