@@ -1,13 +1,12 @@
 #include "platform/automation/SceneDump.h"
 
-#include <fstream>
-
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/SafeFile.h"
 
 namespace platform {
 
@@ -48,10 +47,10 @@ nlohmann::json SceneDump::Capture(const Engine& engine) {
 bool SceneDump::Write(const Engine& engine, const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file);
-    if (out) out << Capture(engine).dump(1) << '\n';
-    if (!out) {
-        Log::Error("Dump: could not write " + file.string());
+    // Written in one go and checked to the close, so a full disk is a failure, not a short file.
+    std::string why;
+    if (!SafeFile::Write(file, Capture(engine).dump(1) + '\n', &why)) {
+        Log::Error("Dump: could not write " + file.string() + " (" + why + ")");
         return false;
     }
     return true;

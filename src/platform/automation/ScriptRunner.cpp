@@ -1,7 +1,6 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "platform/automation/SceneDump.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/SafeFile.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -19,12 +19,6 @@ namespace platform {
 namespace {
 
 bool ParseFloat(const std::string& word, float& out) {
-    std::istringstream in(word);
-    in >> out;
-    return in && in.eof();
-}
-
-bool ParseInt(const std::string& word, int& out) {
     std::istringstream in(word);
     in >> out;
     return in && in.eof();
@@ -42,80 +36,26 @@ std::optional<Vector2> ParsePoint(const std::string& word) {
 }  // namespace
 
 bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Script: cannot read " + file.string());
+    const auto read = SafeFile::ReadRegular(file, kMaxFileBytes);
+    if (read.status != SafeFile::ReadStatus::Ok) {
+        Log::Error("Script: cannot read " + file.string() + " (" + read.why + ")");
+        commands.clear();
+        next = 0;
         failed = true;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Load(text.str(), file.string());
+    return Load(read.text, file.string());
 }
 
 bool ScriptRunner::Load(const std::string& text, const std::string& sourceName) {
     source = sourceName;
     commands.clear();
+    fingers.clear();
     next = 0;
-    failed = false;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    bool ok = true;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Command command;
-        std::string error;
-        if (ParseLine(line, number, command, error)) {
-            commands.push_back(std::move(command));
-        } else {
-            Log::Error("Script: " + source + " line " + std::to_string(number) + ": " + error);
-            ok = false;
-        }
-    }
-    failed = !ok;
-    return ok;
-}
-
-bool ScriptRunner::ParseLine(const std::string& line, int number, Command& out, std::string& error) const {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    out.line = number;
-    const std::string& verb = words[0];
-    const auto count = words.size();
-    const auto fingerAt = [&](std::size_t i) { return count > i ? ParseInt(words[i], out.finger) : true; };
-    if (verb == "wait" && count == 2 && ParseFloat(words[1], out.seconds) && out.seconds >= 0.0f) {
-        out.kind = Kind::Wait;
-    } else if (verb == "tap" && count == 2) {
-        out.kind = Kind::Tap;
-        out.target = words[1];
-    } else if (verb == "drag" && (count == 4 || count == 5) && words[2] == "to") {
-        out.kind = Kind::Drag;
-        out.target = words[1];
-        out.target2 = words[3];
-        out.seconds = kDefaultDragSeconds;
-        if (count == 5 && (!ParseFloat(words[4], out.seconds) || out.seconds <= 0.0f)) {
-            error = "the drag's duration must be a positive number of seconds";
-            return false;
-        }
-    } else if ((verb == "press" || verb == "move") && (count == 3 || count == 4) &&
-               ParseFloat(words[1], out.point.x) && ParseFloat(words[2], out.point.y) && fingerAt(3)) {
-        out.kind = verb == "press" ? Kind::Press : Kind::Move;
-    } else if (verb == "release" && count <= 2 && fingerAt(1)) {
-        out.kind = Kind::Release;
-    } else if (verb == "key" && count == 2 && words[1] == "escape") {
-        out.kind = Kind::KeyEscape;
-    } else if ((verb == "screenshot" || verb == "dump") && count == 2) {
-        out.kind = verb == "dump" ? Kind::Dump : Kind::Screenshot;
-        out.file = words[1];
-    } else {
-        error = "cannot understand \"" + line + "\"";
-        return false;
-    }
-    return true;
+    elapsed = 0.0f;
+    stage = 0;
+    failed = !ScriptParser::Parse(text, source, commands);
+    return !failed;
 }
 
 void ScriptRunner::Fail(const Command& command, const std::string& why) {
@@ -158,18 +98,23 @@ bool ScriptRunner::Step(Engine& engine, Command& command, float deltaTime) {
     InputQueue& input = InputQueue::Of(engine);
     switch (command.kind) {
         case Kind::Wait:
+            // `elapsed` counts the frames already run in the wait; the first always runs.
+            if (stage == 1 && elapsed >= command.seconds - 1e-5f) return true;
+            stage = 1;
             elapsed += deltaTime;
-            return elapsed >= command.seconds + 1e-5f;
+            return false;
         case Kind::Tap:
             if (stage == 0) {
                 auto point = Resolve(engine, command.target, command);
                 if (!point) return true;
                 from = *point;
+                fingers[command.finger] = from;
                 input.Push({command.finger, PointerPhase::Down, from});
                 stage = 1;
                 return false;
             }
             input.Push({command.finger, PointerPhase::Up, from});
+            fingers.erase(command.finger);
             return true;
         case Kind::Drag: {
             if (stage == 0) {
@@ -184,22 +129,31 @@ bool ScriptRunner::Step(Engine& engine, Command& command, float deltaTime) {
             }
             elapsed += deltaTime;
             const float t = std::min(elapsed / command.seconds, 1.0f);
-            input.Push({command.finger, PointerPhase::Move, from + (to - from) * t});
+            fingers[command.finger] = from + (to - from) * t;
+            input.Push({command.finger, PointerPhase::Move, fingers[command.finger]});
             if (t < 1.0f) return false;
             input.Push({command.finger, PointerPhase::Up, to});
+            fingers.erase(command.finger);
             return true;
         }
         case Kind::Press:
             input.Push({command.finger, PointerPhase::Down, command.point});
-            from = command.point;
+            fingers[command.finger] = command.point;
             return true;
         case Kind::Move:
             input.Push({command.finger, PointerPhase::Move, command.point});
-            from = command.point;
+            fingers[command.finger] = command.point;
             return true;
-        case Kind::Release:
-            input.Push({command.finger, PointerPhase::Up, from});
+        case Kind::Release: {
+            const auto finger = fingers.find(command.finger);
+            if (finger == fingers.end()) {
+                Fail(command, "finger " + std::to_string(command.finger) + " is not down");
+                return true;
+            }
+            input.Push({command.finger, PointerPhase::Up, finger->second});
+            fingers.erase(finger);
             return true;
+        }
         case Kind::KeyEscape:
             input.PushBackKey();
             return true;

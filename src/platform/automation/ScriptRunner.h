@@ -5,16 +5,20 @@
 //   key escape                   screenshot FILE            dump FILE
 // A TARGET is a scene object's name (the centre of its touch area or UI rect on screen) or
 // "X,Y" in screen pixels. The app calls BeforeFrame before each engine frame; the runner pushes
-// that frame's input into the engine's input queue. Any error stops the script and is logged
-// with its line number.
+// that frame's input into the engine's input queue. Each finger keeps its own position, so a
+// release lets go where that finger is. A wait lets at least one frame run. Any error stops the
+// script and is logged with its line number.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/automation/ScriptParser.h"
 #include "platform/core/MathUtil.h"
 
 namespace platform {
@@ -23,14 +27,18 @@ class Engine;
 
 class ScriptRunner {
 public:
-    static constexpr int kScriptFinger = 1;
-    static constexpr float kDefaultDragSeconds = 0.6f;
+    static constexpr int kScriptFinger = ScriptCommand::kDefaultFinger;
+    static constexpr float kDefaultDragSeconds = ScriptCommand::kDefaultDragSeconds;
+    // A script file larger than this is refused: no hand-written script comes near it.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     // Writes the last drawn frame to a PNG; set by the app.
     std::function<bool(const std::filesystem::path&)> screenshot;
 
     // Parses a script; false (and a log line per fault) if any line is not understood.
     bool Load(const std::string& text, const std::string& sourceName = "script");
+    // Reads and parses a script file; false (with a log line) when it is not a regular file,
+    // is too large or cannot be read.
     bool LoadFile(const std::filesystem::path& file);
 
     // Runs the commands due this frame; `deltaTime` is the frame about to run.
@@ -40,19 +48,9 @@ public:
     bool succeeded() const { return finished() && !failed; }
 
 private:
-    enum class Kind { Wait, Tap, Drag, Press, Move, Release, KeyEscape, Screenshot, Dump };
-    struct Command {
-        Kind kind = Kind::Wait;
-        int line = 0;
-        float seconds = 0.0f;
-        std::string target;
-        std::string target2;
-        std::string file;
-        Vector2 point{0.0f};
-        int finger = kScriptFinger;
-    };
+    using Kind = ScriptCommand::Kind;
+    using Command = ScriptCommand;
 
-    bool ParseLine(const std::string& line, int number, Command& out, std::string& error) const;
     // Runs the current command's share of this frame; true when it is finished.
     bool Step(Engine& engine, Command& command, float deltaTime);
     std::optional<Vector2> Resolve(Engine& engine, const std::string& target, const Command& command);
@@ -66,6 +64,8 @@ private:
     int stage = 0;
     Vector2 from{0.0f};
     Vector2 to{0.0f};
+    // Where each finger last was, by finger id.
+    std::map<int, Vector2> fingers;
     bool failed = false;
 };
 

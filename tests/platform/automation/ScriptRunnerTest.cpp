@@ -1,6 +1,8 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -59,9 +61,86 @@ protected:
         return runner.succeeded();
     }
 
+    // One BeforeFrame: what the runner pushed for that frame, without running it.
+    std::vector<PointerSample> Pushed(ScriptRunner& runner) {
+        runner.BeforeFrame(world.engine(), testing_support::TestWorld::kFrame);
+        std::vector<PointerSample> out;
+        InputQueue::Of(world.engine()).Drain([&out](const PointerSample& s) { out.push_back(s); });
+        return out;
+    }
+
     GameObject* button = nullptr;
     Tappable* tappable = nullptr;
 };
+
+TEST_F(ScriptTest, LinesOfOnlyWhiteSpaceAreSkipped) {
+    const char* blanks[] = {"\v", "\f", " \t\v\f\r ", "\v# a comment", "\f\f\n\v"};
+    for (const char* blank : blanks) {
+        ScriptRunner runner;
+        EXPECT_TRUE(runner.Load(std::string(blank) + "\ntap Button\n" + blank)) << testing::PrintToString(blank);
+        EXPECT_TRUE(Run(runner));
+    }
+    EXPECT_EQ(tappable->clicks, 5);
+}
+
+TEST_F(ScriptTest, EachFingerIsReleasedWhereItIs) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("press 100 100 1\npress 500 300 2\nmove 120 140\nrelease 2\nrelease\n"));
+    const auto samples = Pushed(runner);
+    ASSERT_EQ(samples.size(), 5u);
+    EXPECT_EQ(samples[3].fingerId, 2);
+    EXPECT_EQ(samples[3].phase, PointerPhase::Up);
+    EXPECT_EQ(samples[3].position, Vector2(500, 300));
+    EXPECT_EQ(samples[4].fingerId, 1);
+    EXPECT_EQ(samples[4].position, Vector2(120, 140));
+}
+
+TEST_F(ScriptTest, ReleasingAFingerThatIsNotDownStopsTheScript) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("press 10 10 1\nrelease 3\n"));
+    EXPECT_FALSE(Run(runner));
+    EXPECT_TRUE(world.log().Contains("line 2: finger 3 is not down"));
+}
+
+TEST_F(ScriptTest, AWaitShorterThanAFrameStillLetsOneFrameRun) {
+    for (const char* wait : {"wait 0", "wait 0.001"}) {
+        ScriptRunner runner;
+        ASSERT_TRUE(runner.Load(std::string("press 10 10\n") + wait + "\nrelease\n"));
+        const auto first = Pushed(runner);
+        world.Step();
+        const auto second = Pushed(runner);
+        ASSERT_EQ(first.size(), 1u) << wait;
+        EXPECT_EQ(first[0].phase, PointerPhase::Down);
+        ASSERT_EQ(second.size(), 1u) << wait;
+        EXPECT_EQ(second[0].phase, PointerPhase::Up);
+        EXPECT_TRUE(runner.succeeded());
+    }
+}
+
+TEST_F(ScriptTest, OnlyRegularScriptFilesOfASaneSizeAreRun) {
+    const auto dir = world.dataDir();
+    ASSERT_EQ(::mkfifo((dir / "pipe.script").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.script") << "tap Button\n";
+    std::filesystem::resize_file(dir / "huge.script", ScriptRunner::kMaxFileBytes + 1);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {dir, "folder"}, {"/dev/zero", "device"}, {dir / "pipe.script", "pipe"},
+        {dir / "huge.script", "larger than 4 MiB"}, {dir / "missing.script", "does not exist"}};
+    for (const auto& [file, why] : cases) {
+        ScriptRunner runner;
+        EXPECT_FALSE(runner.LoadFile(file)) << file;
+        EXPECT_TRUE(runner.finished() && !runner.succeeded()) << file;
+        EXPECT_TRUE(world.log().Contains("cannot read " + file.string() + " (")) << file;
+        EXPECT_TRUE(world.log().Contains(why)) << file;
+    }
+}
+
+TEST_F(ScriptTest, ADumpThatCannotBeWrittenFailsTheScript) {
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("dump /dev/full\ntap Button\n"));
+    EXPECT_FALSE(Run(runner));
+    EXPECT_TRUE(world.log().Contains("could not write /dev/full (No space"));
+    EXPECT_EQ(tappable->clicks, 0);
+}
 
 TEST_F(ScriptTest, TapsAndDragsReachTheNamedObject) {
     ScriptRunner runner;
