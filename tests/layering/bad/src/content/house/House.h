@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/scene/Node.h"
+#include "core/GameManager.h"
+#include "ui/Hud.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/scene/Node.h"
+#include "interaction/Drag.h"
+#include "../content/house/House.h"

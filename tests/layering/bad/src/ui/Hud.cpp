@@ -1,0 +1,3 @@
+#include "ui/Hud.h"
+#include "core/GameManager.h"
+#include "content/house/House.h"
