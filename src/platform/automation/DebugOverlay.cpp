@@ -103,8 +103,8 @@ void DebugOverlay::NotePressedObject() {
 void DebugOverlay::Refresh() {
     framesUntilRefresh = kRefreshFrames;
     const Engine& engine = Engine::Current();
-    int objects = 0;
-    engine.ForEachObject([&objects](const GameObject&) { ++objects; });
+    // The engine keeps the count; walking every object to count them costs a frame's budget.
+    const int objects = static_cast<int>(engine.objectCount());
     char line[160];
     std::snprintf(line, sizeof line, "frame %d   %.0f fps   %d objects   t %.1f s\n", static_cast<int>(engine.time.frameCount),
                   framesPerSecond, objects, engine.time.time);

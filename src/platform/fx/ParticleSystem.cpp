@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/time/Time.h"
@@ -17,11 +20,13 @@ void ParticleSystem::OnEnable() {
     // Deactivating and activating an effect starts it afresh.
     Clear();
     if (playOnAwake) Play();
+    Renderer::Of(Engine::Current()).Register(this);
 }
 
 void ParticleSystem::OnDisable() {
     Clear();
     playing = false;
+    if (Renderer* r = Renderer::Find(Engine::Current())) r->Unregister(this);
 }
 
 void ParticleSystem::Play() {
@@ -105,6 +110,21 @@ void ParticleSystem::Simulate(float dt) {
         nextBurst = 0;
     }
     if (!looping && cycleTime >= duration && alive == 0) playing = false;
+}
+
+void ParticleSystem::Bounds(Vector3& low, Vector3& high) const {
+    if (alive == 0) {
+        low = high = transform()->position();
+        return;
+    }
+    low = Vector3(std::numeric_limits<float>::max());
+    high = -low;
+    for (std::size_t i = 0; i < alive; ++i) {
+        const Particle& p = pool[i];
+        const Vector3 reach(0.5f * std::abs(SizeOf(p)));
+        low = glm::min(low, p.position - reach);
+        high = glm::max(high, p.position + reach);
+    }
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {

@@ -1,6 +1,7 @@
 // ParticleSystem: a fixed-capacity emitter of soft billboard particles (sparkles, bubbles,
 // smoke puffs, water drops). It simulates in world space, restarts when its object is
-// deactivated and activated again, and never allocates after creation.
+// deactivated and activated again, and never allocates after creation. While enabled it is
+// listed with the renderer, which draws its particles when their bounds are in view.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,8 @@ public:
     // Colour and size of a particle after its life-time curves.
     Color ColorOf(const Particle& p) const;
     float SizeOf(const Particle& p) const;
+    // World-space box around the live particles, each with its radius (a point when none live).
+    void Bounds(Vector3& low, Vector3& high) const;
     void Emit(int count);
     void Simulate(float dt);
 
@@ -73,6 +76,7 @@ protected:
     void Update() override;
 
 private:
+    friend class Renderer;
     void Spawn();
 
     std::vector<Particle> pool;
@@ -82,6 +86,7 @@ private:
     float emitDebt = 0.0f;
     std::size_t nextBurst = 0;
     Random random;
+    int registryIndex = -1;  // place in the renderer's list while enabled
 };
 
 }  // namespace platform

@@ -24,7 +24,14 @@ bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
     const glm::mat3 linear(model);
     const Vector3 centre = Vector3(model * glm::vec4(localCentre, 1.0f));
     const glm::mat3 absolute(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2]));
-    const Vector3 half = absolute * localHalf;
+    return MayShowBox(centre, absolute * localHalf);
+}
+
+bool FrustumPlanes::MayShow(const Vector3& low, const Vector3& high) const {
+    return MayShowBox(0.5f * (low + high), 0.5f * (high - low));
+}
+
+bool FrustumPlanes::MayShowBox(const Vector3& centre, const Vector3& half) const {
     for (const glm::vec4& p : planes) {
         const Vector3 n(p);
         const float reach = glm::dot(glm::abs(n), half);

@@ -1,6 +1,6 @@
 // FrustumPlanes: the six planes of a camera's view volume, for skipping meshes that cannot show
-// (the rooms beside the one in view, the street behind the camera). The test is conservative:
-// a mesh is kept unless its bounds lie wholly outside one plane.
+// and particle systems (the rooms beside the one in view, the street behind the camera). The
+// test is conservative: a box is kept unless it lies wholly outside one plane.
 #pragma once
 
 #include <array>
@@ -18,8 +18,12 @@ public:
 
     // Whether `mesh` placed by `model` may show. Meshes without bounds always may.
     bool MayShow(const Mesh& mesh, const glm::mat4& model) const;
+    // Whether the world-space box from `low` to `high` may show.
+    bool MayShow(const Vector3& low, const Vector3& high) const;
 
 private:
+    bool MayShowBox(const Vector3& centre, const Vector3& half) const;
+
     std::array<glm::vec4, 6> planes{};
 };
 

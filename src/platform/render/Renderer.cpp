@@ -32,7 +32,7 @@ RenderSettings& RenderSettings::Of(Engine& engine) { return Renderer::Of(engine)
 Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_unique<NullRenderBackend>()) {
     meshRenderers.reserve(kReservedItems);
     lights.reserve(64);
-    particleScratch.reserve(256);
+    particleSystems.reserve(256);
     frame.opaque.reserve(kReservedItems);
     frame.transparent.reserve(kReservedItems / 4);
     frame.onTopOpaque.reserve(64);
@@ -46,6 +46,7 @@ Renderer::~Renderer() {
     // Renderers that outlive the module (they should not) must not point back at it.
     for (MeshRenderer* r : meshRenderers) r->registryIndex = -1;
     for (Light* l : lights) l->registryIndex = -1;
+    for (ParticleSystem* p : particleSystems) p->registryIndex = -1;
 }
 
 Renderer& Renderer::Of(Engine& engine) {
@@ -94,6 +95,8 @@ void Renderer::Register(MeshRenderer* r) { AddToRegistry(meshRenderers, r); }
 void Renderer::Unregister(MeshRenderer* r) { RemoveFromRegistry(meshRenderers, r); }
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
 void Renderer::Unregister(Light* l) { RemoveFromRegistry(lights, l); }
+void Renderer::Register(ParticleSystem* p) { AddToRegistry(particleSystems, p); }
+void Renderer::Unregister(ParticleSystem* p) { RemoveFromRegistry(particleSystems, p); }
 
 void Renderer::Draw() {
     GatherFrame();
@@ -122,9 +125,10 @@ void Renderer::GatherFrame() {
     const Transform* eye = camera->transform();
     frame.cameraRight = eye->right();
     frame.cameraUp = eye->up();
-    GatherMeshes(camera->cullingMask, eye->position(), eye->forward(), frame.projection * frame.view);
+    const glm::mat4 viewProjection = frame.projection * frame.view;
+    GatherMeshes(camera->cullingMask, eye->position(), eye->forward(), viewProjection);
     GatherLights();
-    GatherParticles(camera->cullingMask);
+    GatherParticles(camera->cullingMask, viewProjection);
     SortItems();
     if (auto* blur = camera->GetComponent<CameraBlur>(); blur && blur->isActiveAndEnabled()) {
         frame.blur = true;
@@ -177,12 +181,14 @@ void Renderer::GatherLights() {
     }
 }
 
-void Renderer::GatherParticles(std::uint32_t cullingMask) {
-    particleScratch.clear();
-    owner.FindObjectsOfType(particleScratch);
-    for (const ParticleSystem* ps : particleScratch) {
-        if (!ps->isActiveAndEnabled()) continue;
+void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewProjection) {
+    const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
+    for (const ParticleSystem* ps : particleSystems) {
+        if (ps->particleCount() == 0 || ps->IsDestroyPending()) continue;
         if ((cullingMask & (1u << static_cast<unsigned>(ps->gameObject()->layer()))) == 0) continue;
+        Vector3 low, high;
+        ps->Bounds(low, high);
+        if (!frustum.MayShow(low, high)) continue;
         const Particle* particles = ps->particles();
         for (int i = 0; i < ps->particleCount(); ++i) {
             const Particle& p = particles[i];

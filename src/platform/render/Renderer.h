@@ -1,6 +1,9 @@
 // Renderer: the engine module that draws each frame last: it gathers the main camera's view
 // (mesh renderers by layer, lights, particles, blur) and the registered UI draw lists into a
 // FrameData and hands it to the back end (OpenGL, or the null back end when there is no GL).
+// Mesh renderers, lights and particle systems register themselves while enabled, so a frame
+// walks only those registries, never every object; meshes and particle systems wholly outside
+// the camera's view volume are left out.
 // Ambient, one directional light and up to eight point lights light the house; layer 31 is
 // drawn over the house after clearing depth; then particles as soft billboards; then the blur
 // of the camera's image; then the UI.
@@ -61,15 +64,19 @@ public:
     // What the last frame held, for tests and the debug overlay.
     const FrameData& lastFrame() const { return frame; }
     std::size_t rendererCount() const { return meshRenderers.size(); }
+    std::size_t particleSystemCount() const { return particleSystems.size(); }
 
 private:
     friend class MeshRenderer;
     friend class Light;
+    friend class ParticleSystem;
 
     void Register(MeshRenderer* r);
     void Unregister(MeshRenderer* r);
     void Register(Light* l);
     void Unregister(Light* l);
+    void Register(ParticleSystem* p);
+    void Unregister(ParticleSystem* p);
     template <class T>
     static void AddToRegistry(std::vector<T*>& registry, T* item);
     template <class T>
@@ -78,7 +85,7 @@ private:
     void GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
                       const glm::mat4& viewProjection);
     void GatherLights();
-    void GatherParticles(std::uint32_t cullingMask);
+    void GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewProjection);
     void SortItems();
 
     Engine& owner;
@@ -88,7 +95,7 @@ private:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<Light*> lights;
     std::vector<const UiDrawList*> overlays;
-    std::vector<ParticleSystem*> particleScratch;
+    std::vector<ParticleSystem*> particleSystems;
     FrameData frame;
 };
 
