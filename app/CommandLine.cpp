@@ -1,18 +1,23 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+// The whole text must be the number; from_chars takes no sign for unsigned types and reports
+// overflow, so "-1" and "4294967296" are refused as a seed.
+template <class Int>
+bool ParseWhole(const std::string& text, Int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return ParseWhole(text.substr(0, x), w) && ParseWhole(text.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= CommandLine::kMaxSide && h <= CommandLine::kMaxSide;
 }
 
 }  // namespace
@@ -35,15 +40,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, cl.frames) || cl.frames < 0) cl.error = "--frames takes a whole number";
+            if (!value(v) || !ParseWhole(v, cl.frames) || cl.frames < 0) cl.error = "--frames takes a whole number";
         } else if (a == "--screenshot") {
             value(cl.screenshot);
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, cl.width, cl.height)) cl.error = "--size takes WIDTHxHEIGHT, e.g. 1280x720";
+            if (!value(v) || !ParseSize(v, cl.width, cl.height))
+                cl.error = "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide) + ", e.g. 1280x720";
         } else if (a == "--seed") {
-            int s = 0;
-            if (!value(v) || !ParseInt(v, s)) cl.error = "--seed takes a whole number";
-            cl.seed = static_cast<unsigned>(s);
+            std::uint32_t s = 0;
+            if (!value(v) || !ParseWhole(v, s))
+                cl.error = "--seed takes a whole number from 0 to 4294967295";
+            else
+                cl.seed = s;
         } else if (a == "--data-dir") {
             value(cl.dataDir);
         } else if (a == "--script") {

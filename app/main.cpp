@@ -110,7 +110,16 @@ int Run(const CommandLine& cl) {
     } else {
         whyNot.clear();
         offscreen = platform::HeadlessGlContext::Create(&whyNot);
-        UseGl(renderer, offscreen ? std::string() : whyNot);
+        platform::GlRenderBackend* gl = UseGl(renderer, offscreen ? std::string() : whyNot);
+        // A size the GPU cannot draw at ends the run: blank frames would pass for success.
+        if (gl && !gl->PrepareTargets(cl.width, cl.height)) {
+            platform::Log::Error("Cannot draw at " + std::to_string(cl.width) + "x" + std::to_string(cl.height) +
+                                 ": the GPU cannot make a render target that large");
+            renderer.RemoveOverlay(&platform::UiModule::Of(engine).drawList());
+            renderer.SetBackend(nullptr);
+            platform::PlayerPrefs::Close();
+            return 1;
+        }
         loop.RunHeadless(cl.frames);
     }
     int status = 0;

@@ -126,7 +126,8 @@ GLuint MakeColorTexture(int w, int h) {
 }
 
 // samples 0: a colour texture; samples > 0: multisampled renderbuffers. Depth only if asked.
-void MakeTarget(GlRenderBackend::Target& t, int w, int h, int samples, bool depth) {
+// False when the GPU cannot make it (too large, out of memory).
+bool MakeTarget(GlRenderBackend::Target& t, int w, int h, int samples, bool depth) {
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     if (samples > 0) {
@@ -147,7 +148,12 @@ void MakeTarget(GlRenderBackend::Target& t, int w, int h, int samples, bool dept
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer);
     }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("Renderer: framebuffer incomplete");
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    Log::Error("Renderer: framebuffer incomplete");
+    // Drop the errors the failed allocation raised, or a later read-back would take them as its own.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return false;
 }
 
 // Quad index buffer for `quads` quads (two triangles each), filled once per growth.
@@ -250,6 +256,11 @@ GlRenderBackend::~GlRenderBackend() {
         if (p) glDeleteProgram(p->handle);
 }
 
+bool GlRenderBackend::PrepareTargets(int w, int h) {
+    ResizeTargets(w, h);
+    return targetsComplete;
+}
+
 void GlRenderBackend::ResizeTargets(int w, int h) {
     if (w == width && h == height && scene->fbo) return;
     width = w;
@@ -257,9 +268,8 @@ void GlRenderBackend::ResizeTargets(int w, int h) {
     DeleteTarget(*scene);
     DeleteTarget(*pingPong);
     DeleteTarget(*multisample);
-    MakeTarget(*scene, w, h, 0, sampleCount == 0);
-    MakeTarget(*pingPong, w, h, 0, false);
-    if (sampleCount > 0) MakeTarget(*multisample, w, h, sampleCount, true);
+    targetsComplete = MakeTarget(*scene, w, h, 0, sampleCount == 0) && MakeTarget(*pingPong, w, h, 0, false) &&
+                      (sampleCount == 0 || MakeTarget(*multisample, w, h, sampleCount, true));
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
@@ -605,7 +615,7 @@ void GlRenderBackend::DrawOverlays(const FrameData& frame) {
 }
 
 bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
-    if (!rendered) return false;
+    if (!rendered || !targetsComplete) return false;
     out.Resize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -35,6 +35,9 @@ public:
     void PresentToWindow(int width, int height);
     // Waits until the GPU has finished (benchmarks).
     void Finish();
+    // Makes the framebuffers for `width` x `height` pixels now; false (with an error line) when
+    // the GPU cannot, e.g. a size beyond its limits or memory.
+    bool PrepareTargets(int width, int height);
     // Off: every mesh item gets a draw of its own (a reference for tests and benchmarks).
     void SetBatching(bool on) { batching = on; }
     // Mesh draw calls in the last frame (world and layer 31).
@@ -140,6 +143,7 @@ private:
     bool batching = true;
     int lastMeshDrawCalls = 0;
     bool rendered = false;
+    bool targetsComplete = false;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "platform/storage/SafeFile.h"
+
 namespace platform {
 
 void PixelBuffer::Resize(int w, int h) {
@@ -32,7 +34,14 @@ bool PixelBuffer::WritePng(const std::string& path) const {
     const int stride = width * 4;
     // Start at the last row and step backwards: PNG rows run top to bottom.
     const std::uint8_t* lastRow = rgba.data() + static_cast<std::size_t>(height - 1) * static_cast<std::size_t>(stride);
-    return stbi_write_png(path.c_str(), width, height, 4, lastRow, -stride) != 0;
+    // Encoded in memory, then written with every byte and the close checked: stb's own file
+    // writer reports success on a full disk.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, lastRow, -stride) == 0) return false;
+    return SafeFile::Write(path, png);
 }
 
 }  // namespace platform

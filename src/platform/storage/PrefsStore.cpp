@@ -1,6 +1,7 @@
 #include "platform/storage/PrefsStore.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -81,8 +82,12 @@ bool PrefsStore::Parse(const std::string& text, std::string& reason) {
     int skipped = 0;
     if (auto ints = root.find("ints"); ints != root.end() && ints->is_object()) {
         for (const auto& [key, value] : ints->items()) {
-            if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-                value.get<long long>() > std::numeric_limits<int>::max()) {
+            // A large unsigned number must not wrap into a negative int on the way.
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                  : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                                        value.get<long long>() <= std::numeric_limits<int>::max();
+            if (!fits) {
                 ++skipped;
                 continue;
             }

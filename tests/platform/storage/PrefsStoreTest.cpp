@@ -210,7 +210,8 @@ TEST_F(PrefsTest, AStoreReadFromTextComesBackFromItsOwnText) {
 }
 
 TEST_F(PrefsTest, ValuesOfTheWrongTypeAreSkippedAndTheRestKept) {
-    WriteRaw(R"({"ints": {"play_num": 4, "rate": "high", "huge": 99999999999},
+    WriteRaw(R"({"ints": {"play_num": 4, "rate": "high", "huge": 99999999999,
+                          "wraps": 18446744073709551615},
                  "strings": {"LanguagePreference": "Portuguese", "bad": 3}})");
     PrefsStore store(file());
     store.Load();
@@ -218,6 +219,7 @@ TEST_F(PrefsTest, ValuesOfTheWrongTypeAreSkippedAndTheRestKept) {
     EXPECT_EQ(store.GetString("LanguagePreference"), "Portuguese");
     EXPECT_FALSE(store.HasKey("rate"));
     EXPECT_FALSE(store.HasKey("huge"));
+    EXPECT_FALSE(store.HasKey("wraps"));
     EXPECT_FALSE(store.HasKey("bad"));
     EXPECT_EQ(Warnings(), 1);
 }
