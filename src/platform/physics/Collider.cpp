@@ -18,6 +18,13 @@ void Collider::SetIsTrigger(bool value) {
     if (world) world->ColliderChanged(this, true);
 }
 
+void Collider::SetOverlapsTriggersOnly(bool value) {
+    if (triggersOnly == value) return;
+    triggersOnly = value;
+    // Rebuilt, its pairs are filtered again; the ones that no longer pass end at the next step.
+    if (world) world->ColliderChanged(this, false);
+}
+
 void Collider::SetCenter(const Vector3& value) {
     localCenter = value;
     ShapeChanged();

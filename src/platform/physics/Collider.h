@@ -28,6 +28,10 @@ public:
 
     bool isTrigger() const { return trigger; }
     void SetIsTrigger(bool value);
+    // A trigger whose listeners care only about other triggers: it never meets static
+    // colliders or bodies, so those pairs are dropped before any shape test. Off by default.
+    bool overlapsTriggersOnly() const { return triggersOnly; }
+    void SetOverlapsTriggersOnly(bool value);
     // Centre of the shape in the transform's local space.
     Vector3 center() const { return localCenter; }
     void SetCenter(const Vector3& value);
@@ -54,6 +58,7 @@ private:
     PhysicMaterial surface;
     Vector3 localCenter{0.0f};
     bool trigger = false;
+    bool triggersOnly = false;
 
     // Kept by the physics world.
     PhysicsWorld* world = nullptr;

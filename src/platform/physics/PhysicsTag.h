@@ -18,6 +18,7 @@ struct PhysicsTag {
     int layer = 0;                 // 0..31, for the layer collision matrix
     std::uint32_t layerBits = 1;   // layers of every collider in the object, for ray masks
     bool isTrigger = false;
+    bool triggersOnly = false;     // a trigger that meets other triggers only
     bool dynamic = false;          // moved by the solver (a non-kinematic body)
 };
 

@@ -70,6 +70,8 @@ void InstallBulletHooks() {
 bool PairAllowed(const PhysicsTag& a, const PhysicsTag& b, const std::uint32_t* layerMasks) {
     if (a.body && a.body == b.body) return false;  // a body's trigger never meets the body
     if (((layerMasks[a.layer] >> b.layer) & 1u) == 0) return false;
+    // Nobody would hear of it: a trigger for triggers only against a solid.
+    if ((a.triggersOnly && !b.isTrigger) || (b.triggersOnly && !a.isTrigger)) return false;
     if (a.isTrigger || b.isTrigger) return a.body || b.body;
     return a.dynamic || b.dynamic;
 }
@@ -290,6 +292,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
         QueueCollider(c);
     }
     b->parts.clear();
+    b->triggers.clear();
     b->world = nullptr;
 }
 
@@ -359,6 +362,7 @@ void PhysicsWorld::Attach(Collider* c) {
 
 void PhysicsWorld::DetachObject(Collider* c) {
     if (!c->object) return;
+    if (c->attached) std::erase(c->attached->triggers, c);
     bullet->world.removeCollisionObject(c->object.get());
     WakeBodiesNear(*c->object);  // whatever rested on it falls
     c->object.reset();
@@ -391,7 +395,13 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
         c->shapeDirty = false;
     }
     const int layer = c->gameObject()->layer();
-    c->tag = PhysicsTag{c, c->attached, &c->surface, layer, 1u << layer, c->trigger, false};
+    c->tag = PhysicsTag{.collider = c,
+                        .body = c->attached,
+                        .material = &c->surface,
+                        .layer = layer,
+                        .layerBits = 1u << layer,
+                        .isTrigger = c->trigger,
+                        .triggersOnly = c->trigger && c->triggersOnly};
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(c->shape.get());
     object->setUserPointer(&c->tag);
@@ -399,10 +409,13 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
     object->setRestitution(c->surface.bounciness);
     object->setWorldTransform(ShapePose(*c));
     int flags = c->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-    if (c->attached) {
-        // A trigger riding on a body: moved by us, always checked against what it overlaps.
+    if (Rigidbody* b = c->attached) {
+        // A trigger riding on a body: moved with it, and asleep whenever it is (see
+        // FollowBodyActivation). A new one is awake, and wakes its body, to find its overlaps.
         object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        object->forceActivationState(DISABLE_DEACTIVATION);
+        object->forceActivationState(ACTIVE_TAG);
+        b->triggers.push_back(c);
+        if (b->inWorld) b->body->activate(true);
     } else {
         object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
         object->forceActivationState(ISLAND_SLEEPING);
@@ -469,7 +482,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     b->centerOffset = center;
     b->body->setCollisionShape(shape);
     const PhysicMaterial* material = b->parts.empty() ? nullptr : &b->parts[0]->surface;
-    b->tag = PhysicsTag{nullptr, b, material, layer, layerBits, false, !b->kinematic};
+    b->tag = PhysicsTag{.body = b, .material = material, .layer = layer, .layerBits = layerBits, .dynamic = !b->kinematic};
     if (material) {
         b->body->setFriction(material->dynamicFriction);
         b->body->setRestitution(material->bounciness);
@@ -544,6 +557,7 @@ void PhysicsWorld::SyncTransforms() { Prepare(); }
 
 void PhysicsWorld::Step(float dt) {
     Prepare();
+    FollowBodyActivation();
     ++steps;
     bullet->world.stepSimulation(dt, 0, dt);
     WriteBodyPoses();
@@ -583,7 +597,13 @@ void PhysicsWorld::MoveStandalone(Collider* c) {
     if (isStatic) WakeBodiesNear(object);  // at the old place
     object.setWorldTransform(ShapePose(*c));
     bullet->world.updateSingleAabb(&object);
-    if (isStatic) WakeBodiesNear(object);  // and at the new one
+    if (isStatic) {
+        WakeBodiesNear(object);  // and at the new one
+    } else if (c->attached->inWorld) {
+        // A trigger moved on its own (its body's steps move it in WriteBodyPoses): the body
+        // wakes, and the trigger with it, so the new place is tested.
+        c->attached->body->activate(true);
+    }
 }
 
 void PhysicsWorld::PartMoved(Collider* c) {
@@ -639,7 +659,34 @@ void PhysicsWorld::WriteBodyPoses() {
         t->SetPositionAndRotation(bullet::FromBt(pose.getOrigin()) - rotation * b->centerOffset, rotation);
         b->seenChange = t->changeCount();
         for (Collider* c : b->parts) c->seenChange = c->ownTransform->changeCount();
+        for (Collider* c : b->triggers) {
+            c->object->setWorldTransform(ShapePose(*c));
+            bullet->world.updateSingleAabb(c->object.get());
+            c->seenChange = c->ownTransform->changeCount();
+        }
     }
+}
+
+void PhysicsWorld::FollowBodyActivation() {
+    // Bodies wake and sleep during steps (contacts, Bullet's sleep timer) and between them
+    // (velocities, forces, moves); their triggers catch up before each step's contact tests,
+    // so a sleeping pile costs nothing and a woken one is tested at once.
+    for (Rigidbody* b : bodies) {
+        if (b->triggers.empty() || !b->inWorld) continue;
+        const bool awake = b->body->isActive();
+        for (Collider* c : b->triggers) {
+            btCollisionObject& trigger = *c->object;
+            if (trigger.isActive() != awake) trigger.forceActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
+        }
+    }
+}
+
+int PhysicsWorld::AwakeObjectCount() const {
+    const btCollisionObjectArray& objects = bullet->world.getCollisionObjectArray();
+    int awake = 0;
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticObject() && objects[i]->isActive()) ++awake;
+    return awake;
 }
 
 void PhysicsWorld::WakeBodiesNear(const btCollisionObject& moved) {

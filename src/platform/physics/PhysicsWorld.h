@@ -57,6 +57,9 @@ public:
     // The fixed step, seconds (the engine's Time::fixedDeltaTime, 1/60 by default).
     float fixedDeltaTime() const;
     std::int64_t stepCount() const { return steps; }
+    // Bullet objects that the next step moves or tests: awake bodies and the triggers riding
+    // them (static colliders and sleeping bodies cost nothing).
+    int AwakeObjectCount() const;
     // Blocks Bullet has taken from the system heap, in this process (see BulletAllocator).
     static std::uint64_t BulletAllocationCount();
 
@@ -93,6 +96,7 @@ private:
     void PollColliders();
     void PollBodies();
     void WriteBodyPoses();
+    void FollowBodyActivation();
     void CollectContacts();
     void DispatchEvents();
     void WakeBodiesNear(const btCollisionObject& moved);

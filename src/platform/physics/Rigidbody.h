@@ -110,6 +110,7 @@ private:
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> parts;
+    std::vector<Collider*> triggers;  // trigger colliders riding on the body, moved with it
     PhysicsTag tag;
     Vector3 localInertia{1.0f};
     Vector3 centerOffset{0.0f};  // centre of mass relative to the transform, in its axes

@@ -135,6 +135,26 @@ TEST_F(ContactsTest, ATriggerOnAMovingBodyTravelsWithIt) {
     EXPECT_EQ(ball->colliders().size(), 1u);  // the sensor is not part of the body's shape
 }
 
+TEST_F(ContactsTest, ATriggerForTriggersOnlyPassesSolidsUnseen) {
+    // As above, but the sensor only hears triggers: it falls through a post and a floating body,
+    // into the zone and, with the ball on the floor, into the floor too.
+    MakeFloor(world);
+    Rigidbody* ball = MakeBall(world, "Ball", Vector3(3, 6, 0), 0.25f);
+    GameObject* sensor = world.Create("Sensor", ball->transform());
+    sensor->transform()->SetLocalPosition(Vector3(-2.5f, 0, 0));
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetOverlapsTriggersOnly(true);
+    ContactLog* bodyLog = ball->gameObject()->AddComponent<ContactLog>();
+    MakeBox(world, "Post", Vector3(0.5f, 3, 0), Vector3(0.5f, 0.5f, 0.5f));
+    Rigidbody* visitor = MakeBodyBox(world, "Visitor", Vector3(0.5f, 4.5f, 0), Vector3(0.5f));
+    visitor->SetUseGravity(false);
+    world.StepSeconds(2.0f);
+    ASSERT_LT(sensor->transform()->position().y, 0.5f);
+    EXPECT_EQ(bodyLog->calls, (Calls{"enter Zone", "hit Floor"}));
+    EXPECT_EQ(zoneLog->calls, (Calls{"enter Sensor"}));
+}
+
 TEST_F(ContactsTest, AFirstTouchIsReportedOnceToBothSides) {
     GameObject* floor = MakeFloor(world);
     ContactLog* floorLog = floor->AddComponent<ContactLog>();

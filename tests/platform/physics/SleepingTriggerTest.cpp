@@ -1,0 +1,103 @@
+// Triggers riding on bodies sleep with them and wake with them: a pile at rest costs nothing,
+// and whatever wakes a body (a landing toy, a velocity, a move) has its trigger tested again.
+// The toys are built by the house's own recipe.
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "content/house/Draggables.h"
+#include "interaction/BetweenInteractablesTrigger.h"
+#include "interaction/Interactable.h"
+
+using namespace platform;
+using namespace physics_test;
+using testing_support::WorldTest;
+
+namespace {
+
+class SleepingTriggerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        MakeFloor(world);
+        room.interactables = world.Create("Interactables")->transform();
+    }
+
+    // A 0.3 box toy standing on `at` (the centre of its underside); comes alive at once.
+    Interactable* Toy(const std::string& name, const Vector3& at) {
+        room.interactables->gameObject()->SetActive(false);
+        Interactable* toy = content::MakeDraggable(room, {.name = name, .size = Vector3(0.3f)}, at);
+        room.interactables->gameObject()->SetActive(true);
+        return toy;
+    }
+
+    static bool Overlaps(const Interactable* toy) { return toy->BetweenInteractablesTrigger->IsTouchingOtherInteractableTrigger; }
+    static Rigidbody* Body(const Interactable* toy) { return toy->Rigidbody; }
+    PhysicsWorld& physics() { return PhysicsWorld::Of(world.engine()); }
+
+    content::RoomParts room;
+};
+
+}  // namespace
+
+TEST_F(SleepingTriggerTest, ASleepingPileWakesAndReportsTheToyDroppedOnIt) {
+    Interactable* bottom = Toy("Bottom", Vector3(0, 0, 0));
+    Interactable* top = Toy("Top", Vector3(0, 0.3f, 0));
+    Interactable* apart = Toy("Apart", Vector3(3, 0, 0));
+    world.StepSeconds(4.0f);
+    ASSERT_TRUE(Body(bottom)->IsSleeping() && Body(top)->IsSleeping() && Body(apart)->IsSleeping());
+    EXPECT_EQ(physics().AwakeObjectCount(), 0) << "the triggers sleep with their bodies";
+    EXPECT_TRUE(Overlaps(bottom) && Overlaps(top));
+    EXPECT_FALSE(Overlaps(apart));
+
+    Interactable* dropped = Toy("Dropped", Vector3(0.05f, 1.2f, 0));
+    bool pileWoke = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        world.Step();
+        pileWoke = pileWoke || !Body(top)->IsSleeping() || !Body(bottom)->IsSleeping();
+    }
+    EXPECT_TRUE(pileWoke);
+    EXPECT_TRUE(Overlaps(dropped));
+    EXPECT_TRUE(Overlaps(top));
+    EXPECT_NEAR(dropped->transform()->position().y, 0.75f, 0.05f) << "it lies on the pile";
+    world.StepSeconds(4.0f);
+    EXPECT_EQ(physics().AwakeObjectCount(), 0) << "and the pile sleeps again";
+}
+
+struct WakeCase {
+    const char* name;
+    void (*wake)(Interactable* toy);
+};
+
+class SleepingToyWakeTest : public SleepingTriggerTest, public ::testing::WithParamInterface<WakeCase> {};
+
+// A sleeping toy sent into a sleeping neighbour: the overlap is only seen if the toy's trigger
+// woke with it.
+TEST_P(SleepingToyWakeTest, ASleepingToyMovedIntoItsNeighbourReportsTheOverlap) {
+    Interactable* toy = Toy("Toy", Vector3(0, 0, 0));
+    Interactable* neighbour = Toy("Neighbour", Vector3(0.9f, 0, 0));
+    world.StepSeconds(4.0f);
+    ASSERT_TRUE(Body(toy)->IsSleeping() && Body(neighbour)->IsSleeping());
+    ASSERT_FALSE(Overlaps(toy) || Overlaps(neighbour));
+    GetParam().wake(toy);
+    // A toy sent flying may bounce off again, which clears the flags: any frame counts.
+    bool toySaw = false;
+    bool neighbourSaw = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step();
+        toySaw = toySaw || Overlaps(toy);
+        neighbourSaw = neighbourSaw || Overlaps(neighbour);
+    }
+    EXPECT_TRUE(toySaw) << GetParam().name;
+    EXPECT_TRUE(neighbourSaw) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SleepingToyWakeTest,
+    ::testing::Values(
+        WakeCase{"GivenAVelocity", [](Interactable* t) { t->Rigidbody->SetVelocity(Vector3(4, 0, 0)); }},
+        WakeCase{"PushedByAnImpulse", [](Interactable* t) { t->Rigidbody->AddForce(Vector3(1.6f, 0, 0), ForceMode::Impulse); }},
+        WakeCase{"Teleported", [](Interactable* t) { t->transform()->SetPosition(Vector3(0.65f, 0.15f, 0)); }},
+        WakeCase{"ItsTriggerMovedAlone",
+                 [](Interactable* t) {
+                     t->BetweenInteractablesTrigger->transform()->SetLocalPosition(Vector3(0.6f, 0, 0));
+                 }}),
+    [](const auto& param) { return std::string(param.param.name); });
