@@ -44,7 +44,9 @@ float ElasticShift(float& amplitude, float period) {
         amplitude = 1.0f;
         return period / 4.0f;
     }
-    return period / kTwoPi * std::asin(1.0f / amplitude);
+    // Nearly every elastic tween keeps the default amplitude: its arcsine is worked out once.
+    static const float defaultAsin = std::asin(1.0f / kDefaultOvershoot);
+    return period / kTwoPi * (amplitude == kDefaultOvershoot ? defaultAsin : std::asin(1.0f / amplitude));
 }
 float InElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;

@@ -59,17 +59,17 @@ struct Tween::Builder {
         return t;
     }
 
-    // A getter/setter tween; the typed callables are wrapped to read and write a Vector4.
-    static Tween Accessor(const TweenTarget& target, Kind kind, const Vector4& to, float duration,
-                          TweenRunner::Getter get, TweenRunner::Setter set) {
+    // A getter/setter tween; the runner keeps the typed callables and calls them by kind.
+    template <class Get, class Set>
+    static Tween Accessor(const TweenTarget& target, Kind kind, const Vector4& to, float duration, Get get, Set set) {
         TweenRunner* r = Runner();
         if (!r) return Tween();
         const TweenId id = r->Acquire(kind, duration);
         TweenRunner::Core& c = r->CoreAt(id.index);
         c.target = target;
         c.to = to;
-        r->AccessAt(id.index).get = std::move(get);
-        r->AccessAt(id.index).set = std::move(set);
+        r->AccessAt(id.index).get.template emplace<Get>(std::move(get));
+        r->AccessAt(id.index).set.template emplace<Set>(std::move(set));
         return Tween(id);
     }
 };
@@ -109,38 +109,22 @@ Tween Tween::LocalPath(Transform* t, std::span<const Vector3> waypoints, float d
 }
 
 Tween Tween::ToColor(const TweenTarget& target, ColorGetter getter, ColorSetter setter, const Color& to, float d) {
-    return Builder::Accessor(
-        target, Builder::Kind::Color, to, d, [g = std::move(getter)] { return g ? g() : Color(1.0f); },
-        [s = std::move(setter)](const Vector4& v) {
-            if (s) s(v);
-        });
+    return Builder::Accessor(target, Builder::Kind::Color, to, d, std::move(getter), std::move(setter));
 }
 
 Tween Tween::ToAlpha(const TweenTarget& target, ColorGetter getter, ColorSetter setter, float to, float d) {
-    return Builder::Accessor(
-        target, Builder::Kind::Alpha, Vector4(to, 0.0f, 0.0f, 0.0f), d,
-        [g = std::move(getter)] { return g ? g() : Color(1.0f); },
-        [s = std::move(setter)](const Vector4& v) {
-            if (s) s(v);
-        });
+    return Builder::Accessor(target, Builder::Kind::Alpha, Vector4(to, 0.0f, 0.0f, 0.0f), d, std::move(getter),
+                             std::move(setter));
 }
 
 Tween Tween::To(const TweenTarget& target, FloatGetter getter, FloatSetter setter, float to, float d) {
-    return Builder::Accessor(
-        target, Builder::Kind::Float, Vector4(to, 0.0f, 0.0f, 0.0f), d,
-        [g = std::move(getter)] { return Vector4(g ? g() : 0.0f, 0.0f, 0.0f, 0.0f); },
-        [s = std::move(setter)](const Vector4& v) {
-            if (s) s(v.x);
-        });
+    return Builder::Accessor(target, Builder::Kind::Float, Vector4(to, 0.0f, 0.0f, 0.0f), d, std::move(getter),
+                             std::move(setter));
 }
 
 Tween Tween::To(const TweenTarget& target, Vector3Getter getter, Vector3Setter setter, const Vector3& to, float d) {
-    return Builder::Accessor(
-        target, Builder::Kind::Vector3, Vector4(to, 0.0f), d,
-        [g = std::move(getter)] { return Vector4(g ? g() : Vector3(0.0f), 0.0f); },
-        [s = std::move(setter)](const Vector4& v) {
-            if (s) s(Vector3(v));
-        });
+    return Builder::Accessor(target, Builder::Kind::Vector3, Vector4(to, 0.0f), d, std::move(getter),
+                             std::move(setter));
 }
 
 int Tween::Kill(const TweenTarget& target, bool complete) {

@@ -23,6 +23,14 @@ std::uint8_t Bit(TweenEvent e) { return static_cast<std::uint8_t>(1u << static_c
 
 TweenCallback& HookFor(TweenCallback* hooks[5], TweenEvent e) { return *hooks[static_cast<int>(e)]; }
 
+// The value behind a getter as a Vector4; an empty getter reads 0 (white for a colour).
+Vector4 Read(const std::variant<std::monostate, FloatGetter, Vector3Getter, ColorGetter>& get) {
+    if (const auto* f = std::get_if<FloatGetter>(&get)) return Vector4(*f ? (*f)() : 0.0f, 0.0f, 0.0f, 0.0f);
+    if (const auto* v = std::get_if<Vector3Getter>(&get)) return Vector4(*v ? (*v)() : Vector3(0.0f), 0.0f);
+    if (const auto* c = std::get_if<ColorGetter>(&get)) return *c ? (*c)() : Color(1.0f);
+    return Vector4(0.0f);
+}
+
 Vector4 FromQuat(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
 Quaternion ToQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
 
@@ -134,8 +142,8 @@ void TweenRunner::Release(std::uint32_t i) {
     h.onComplete.Reset();
     h.onKill.Reset();
     h.onUpdate.Reset();
-    AccessAt(i).get.Reset();
-    AccessAt(i).set.Reset();
+    AccessAt(i).get = std::monostate{};
+    AccessAt(i).set = std::monostate{};
     c.transform.Reset();
     c.target = TweenTarget{};
     freeSlots.push_back(i);
@@ -148,8 +156,7 @@ void TweenRunner::Finish(std::uint32_t i) {
     if (Fire(i, generation, TweenEvent::Kill)) Release(i);
 }
 
-bool TweenRunner::Fire(std::uint32_t i, std::uint32_t generation, TweenEvent event) {
-    if (!(CoreAt(i).hookMask & Bit(event))) return true;
+bool TweenRunner::FireHook(std::uint32_t i, std::uint32_t generation, TweenEvent event) {
     Hooks& h = HooksAt(i);
     TweenCallback* slots[5] = {&h.onStart, &h.onLoop, &h.onComplete, &h.onKill, &h.onUpdate};
     TweenCallback& slot = HookFor(slots, event);
@@ -165,6 +172,43 @@ bool TweenRunner::Fire(std::uint32_t i, std::uint32_t generation, TweenEvent eve
 // ---------------------------------------------------------------------------------------------
 // Frame
 
+// Apply for a float, Vector3 or colour tween with nothing to watch; false for other kinds.
+bool TweenRunner::SetPlainValue(std::uint32_t i, const Core& c, float e) {
+    const Setter& set = AccessAt(i).set;
+    switch (c.kind) {
+        case Kind::Vector3:
+            if (const auto* fn = std::get_if<Vector3Setter>(&set); fn && *fn) (*fn)(Lerp3(c.from, c.to, e));
+            return true;
+        case Kind::Float:
+            if (const auto* fn = std::get_if<FloatSetter>(&set); fn && *fn) (*fn)(c.from.x + (c.to.x - c.from.x) * e);
+            return true;
+        case Kind::Color:
+            if (const auto* fn = std::get_if<ColorSetter>(&set); fn && *fn) (*fn)(c.from + (c.to - c.from) * e);
+            return true;
+        default: return false;
+    }
+}
+
+// What Goto does for the frame of nearly every tween, a started one within a loop, without its
+// start, loop and end handling; the same arithmetic, so the values are the same either way.
+// Returns false, changing nothing, when Goto must take the frame; else `alive` is Goto's result.
+bool TweenRunner::Advance(std::uint32_t i, Core& c, double t, bool& alive) {
+    if (!c.started || c.finished || c.lost || c.recapture || c.kind == Kind::Sequence || t < c.elapsed) return false;
+    const double play = t - c.delay;
+    const double duration = c.duration;
+    if (play < 0.0 || duration <= 0.0 || (c.loops >= 0 && play >= duration * c.loops)) return false;
+    if (static_cast<std::int32_t>(std::min(play / duration, 2.0e9)) != c.completedLoops) return false;
+    c.elapsed = t;
+    const double fraction = (play - duration * c.completedLoops) / duration;
+    const bool backward = c.loopType == LoopType::Yoyo && (c.completedLoops % 2 == 1);
+    const std::uint32_t generation = c.generation;
+    const float e = EvaluateEase(c.ease, static_cast<float>(backward ? 1.0 - fraction : fraction), c.overshoot, c.period);
+    if (c.watched || !SetPlainValue(i, c, e)) Apply(i, e);
+    alive = c.live && c.generation == generation;  // a setter may kill it
+    if (alive && !c.lost) alive = Fire(i, generation, TweenEvent::Update);
+    return true;
+}
+
 void TweenRunner::OnTweens(float deltaTime, float unscaledDeltaTime) {
     updating = true;
     const std::size_t count = active.size();
@@ -177,7 +221,9 @@ void TweenRunner::OnTweens(float deltaTime, float unscaledDeltaTime) {
         }
         if (c.paused) continue;
         const double t = c.elapsed + static_cast<double>(c.unscaled ? unscaledDeltaTime : deltaTime);
-        if (!Goto(id.index, t, true, false)) continue;
+        bool alive = false;
+        if (!Advance(id.index, c, t, alive)) alive = Goto(id.index, t, true, false);
+        if (!alive) continue;
         if (c.lost)
             Release(id.index);
         else if (c.finished)
@@ -380,25 +426,33 @@ void TweenRunner::Shift(std::uint32_t i, int loops) {
 // Values
 
 bool TweenRunner::TargetAlive(const Core& c) const {
+    Transform* unused = nullptr;
+    return Reach(c, unused);
+}
+
+bool TweenRunner::Reach(const Core& c, Transform*& transform) const {
     if (c.owned && !c.owner) return false;
-    switch (c.kind) {
-        case Kind::Position:
-        case Kind::PositionAxis:
-        case Kind::Jump:
-        case Kind::Scale:
-        case Kind::Rotation:
-        case Kind::Path:
-            if (!c.transform) return false;
-            return c.targetIsSubject || c.target.IsAlive();
-        default: return c.target.IsAlive();
+    if (MovesTransform(c.kind)) {
+        transform = c.transform.Get();
+        if (!transform) return false;
+        return c.targetIsSubject || c.target.IsAlive();
     }
+    return c.target.IsAlive();
+}
+
+// Whether an update must check that the tween's objects live: a tween of a plain value with an
+// id target (or none) and no owner has nothing that can die.
+void TweenRunner::Watch(Core& c) {
+    c.watched = c.owned || c.target.IsObject() ||
+                MovesTransform(c.kind);
 }
 
 // Reads the start values when the tween starts (after its delay).
 bool TweenRunner::Capture(std::uint32_t i) {
     Core& c = CoreAt(i);
-    if (!TargetAlive(c)) return false;
-    Transform* tr = c.transform.Get();
+    Transform* tr = nullptr;
+    if (!Reach(c, tr)) return false;
+    Watch(c);
     const Access& a = AccessAt(i);
     const Vector3 position = tr ? (c.local ? tr->localPosition() : tr->position()) : Vector3(0.0f);
     switch (c.kind) {
@@ -426,8 +480,8 @@ bool TweenRunner::Capture(std::uint32_t i) {
         }
         case Kind::Float:
         case Kind::Vector3:
-        case Kind::Color: c.from = a.get ? a.get() : Vector4(0.0f); break;
-        case Kind::Alpha: c.from.x = a.get ? a.get().a : 1.0f; break;
+        case Kind::Color: c.from = Read(a.get); break;
+        case Kind::Alpha: c.from.x = std::holds_alternative<std::monostate>(a.get) ? 1.0f : Read(a.get).a; break;
         case Kind::Callback:
         case Kind::Sequence: return true;
     }
@@ -472,11 +526,11 @@ bool TweenRunner::Recapture(std::uint32_t i) {
 
 void TweenRunner::Apply(std::uint32_t i, float e) {
     Core& c = CoreAt(i);
-    if (!TargetAlive(c)) {
+    Transform* tr = nullptr;
+    if ((c.watched || !c.started) && !Reach(c, tr)) {
         c.lost = true;
         return;
     }
-    Transform* tr = c.transform.Get();
     switch (c.kind) {
         case Kind::Position: {
             const Vector3 p = Lerp3(c.from, c.to, e);
@@ -527,17 +581,14 @@ void TweenRunner::Apply(std::uint32_t i, float e) {
         }
         case Kind::Float:
         case Kind::Vector3:
-        case Kind::Color: {
-            const Access& a = AccessAt(i);
-            if (a.set) a.set(c.from + (c.to - c.from) * e);
-            break;
-        }
+        case Kind::Color: SetPlainValue(i, c, e); break;
         case Kind::Alpha: {
             const Access& a = AccessAt(i);
-            if (a.set) {
-                Color col = a.get ? a.get() : Color(1.0f);
+            const auto* set = std::get_if<ColorSetter>(&a.set);
+            if (set && *set) {
+                Color col = Read(a.get);
                 col.a = c.from.x + (c.to.x - c.from.x) * e;
-                a.set(col);
+                (*set)(col);
             }
             break;
         }
@@ -611,6 +662,7 @@ void TweenRunner::SetTarget(TweenId id, const TweenTarget& target) {
     if (Core* c = Lookup(id)) {
         c->target = target;
         c->targetIsSubject = c->transform && target.object() == static_cast<Object*>(c->transform.Get());
+        Watch(*c);
     }
 }
 
@@ -618,6 +670,7 @@ void TweenRunner::SetOwner(TweenId id, Object* owner) {
     if (Core* c = Lookup(id)) {
         c->owned = owner != nullptr;
         c->owner.Reset(owner);
+        Watch(*c);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "platform/scene/EngineModule.h"
@@ -80,56 +81,62 @@ public:
 private:
     friend class Tween;
 
+    // The kinds that move a transform come first (see MovesTransform).
     enum class Kind : std::uint8_t {
         Position, PositionAxis, Jump, Scale, Rotation, Path, Float, Vector3, Color, Alpha, Callback, Sequence,
     };
 
-    struct Core {
+    // One slot. The fields an update reads come first, so that a tween in the middle of a loop
+    // touches the first two cache lines only.
+    struct alignas(64) Core {
         std::uint32_t generation = 0;
         bool live = false;
-        TweenId parent;                  // the owning sequence, if any
         Kind kind = Kind::Float;
         Ease ease = kDefaultEase;
         LoopType loopType = LoopType::Restart;
-        RotateMode rotateMode = RotateMode::Fast;
-        std::uint8_t axis = 0;
-        std::uint8_t hookMask = 0;
-        bool local = false;
-        bool relative = false;
-        bool unscaled = false;
         bool paused = false;
         bool started = false;
         bool finished = false;
         bool lost = false;               // the target died: stop without callbacks
         bool recapture = false;          // read the start value again (incremental sequences)
-        bool targetIsSubject = false;    // the kill target is the tweened transform itself
-        bool owned = false;              // dies silently with `owner`
+        bool unscaled = false;
+        bool watched = false;            // something that may die (target, owner, transform) is checked each update
+        std::uint8_t hookMask = 0;
+        TweenId parent;                  // the owning sequence, if any
         std::int32_t loops = 1;          // -1 = forever
         std::int32_t completedLoops = 0;
         float overshoot = kDefaultOvershoot;
         float period = 0.0f;
-        float jumpPower = 0.0f;
-        std::int32_t jumps = 1;
         double duration = 0.0;
         double delay = 0.0;
         double elapsed = 0.0;            // seconds since the tween began, its delay included
         Vector4 from{0.0f};
         Vector4 to{0.0f};
+        // Read by some kinds only, or when set up, started or looked up.
+        RotateMode rotateMode = RotateMode::Fast;
+        std::uint8_t axis = 0;
+        bool local = false;
+        bool relative = false;
+        bool targetIsSubject = false;    // the kill target is the tweened transform itself
+        bool owned = false;              // dies silently with `owner`
+        float jumpPower = 0.0f;
+        std::int32_t jumps = 1;
         std::uint32_t extra = 0;         // path or sequence pool index
         Ref<Transform> transform;
         TweenTarget target;
         Ref<Object> owner;
     };
     // Callbacks are cold (touched only when they fire); a getter/setter tween's accessors are
-    // read every frame, so they live apart in a compact array.
+    // read every frame, so they live apart in a compact array. The accessor keeps the caller's
+    // typed callable, so an update makes one indirect call.
     struct Hooks {
         TweenCallback onStart, onLoop, onComplete, onKill, onUpdate;
     };
-    using Getter = InlineFunction<Vector4(), 64>;
-    using Setter = InlineFunction<void(const Vector4&), 64>;
-    struct Access {
-        Getter get;
+    using Getter = std::variant<std::monostate, FloatGetter, Vector3Getter, ColorGetter>;
+    using Setter = std::variant<std::monostate, FloatSetter, Vector3Setter, ColorSetter>;
+    struct alignas(64) Access {
         Setter set;
+        Getter get;
     };
     struct PathData {
         CatmullRomPath curve;
@@ -175,9 +182,20 @@ private:
     bool Recapture(std::uint32_t i);
     void Shift(std::uint32_t i, int loops);
     bool Capture(std::uint32_t i);
+    // The common update of a started tween within one loop; false when Goto must take it.
+    bool Advance(std::uint32_t i, Core& c, double t, bool& alive);
     void Apply(std::uint32_t i, float progress);
+    bool SetPlainValue(std::uint32_t i, const Core& c, float progress);
     bool TargetAlive(const Core& c) const;
-    bool Fire(std::uint32_t i, std::uint32_t generation, TweenEvent event);
+    // Like TargetAlive; also hands back the live transform of a transform tween.
+    bool Reach(const Core& c, Transform*& transform) const;
+    static void Watch(Core& c);
+    static bool MovesTransform(Kind kind) { return kind < Kind::Float; }
+    // Runs the callback of `event`, if any; false once the slot is gone.
+    bool Fire(std::uint32_t i, std::uint32_t generation, TweenEvent event) {
+        return !(CoreAt(i).hookMask & (1u << static_cast<unsigned>(event))) || FireHook(i, generation, event);
+    }
+    bool FireHook(std::uint32_t i, std::uint32_t generation, TweenEvent event);
     void Compact();
     bool AddToSequence(TweenId sequence, TweenId child, Placement placement, float at, bool movesJoinPoint);
 
