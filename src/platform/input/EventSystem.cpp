@@ -99,8 +99,9 @@ void EventSystem::Press(Pointer& p, Vector2 position) {
     GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
 
     const std::uint32_t handOvers = p.handOvers;
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit);
+    d.pointerPress = pressed;  // already holding the press while it hears of it (it may hand it over)
+    ExecuteEvents::Execute<IPointerDownHandler>(pressed, d, &IPointerDownHandler::OnPointerDown);
     if (p.handOvers != handOvers || !p.down) return;  // a handler took this finger over or ended it
     // Without a down handler, the object that would take the click is the pressed one.
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
@@ -166,7 +167,12 @@ bool EventSystem::HandOverPointer(int pointerId, GameObject* target) {
     if (!p || !p->down) return false;
     ++p->handOvers;
     PointerEventData& d = p->data;
-    if (d.dragging) ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag);
+    // The press may be held by a pile or a button whose drag has not begun, or by an object
+    // other than the one being dragged; each of them must let go of the finger.
+    GameObject* holder = d.pointerPress.Get();
+    GameObject* dragged = d.dragging ? d.pointerDrag.Get() : nullptr;
+    ExecuteEvents::Execute<IEndDragHandler>(holder, d, &IEndDragHandler::OnEndDrag);
+    if (dragged && dragged != holder) ExecuteEvents::Execute<IEndDragHandler>(dragged, d, &IEndDragHandler::OnEndDrag);
     d.pointerPress = d.rawPointerPress = d.pointerDrag = target;
     d.eligibleForClick = false;  // the finger never pressed the new object
     d.dragging = target != nullptr;

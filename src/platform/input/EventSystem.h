@@ -47,10 +47,11 @@ public:
     PointerEventData* GetPointer(int pointerId);
     int pressedPointerCount() const;
 
-    // Hands a running pointer to `target`: the old dragged object gets OnEndDrag (if its drag
-    // had begun), `target` becomes the pressed and dragged object and gets OnBeginDrag; later
-    // moves, the end of the drag and the release go to it. No click follows. Safe to call from
-    // inside a handler of that pointer. False when the pointer is not down.
+    // Hands a running pointer to `target`: the object holding the press gets OnEndDrag (the
+    // dragged object too, if it is another one and its drag had begun), `target` becomes the
+    // pressed and dragged object and gets OnBeginDrag; later moves, the end of the drag and
+    // the release go to it. No click follows. Safe to call from inside a handler of that
+    // pointer. False when the pointer is not down.
     bool HandOverPointer(int pointerId, GameObject* target);
 
     // Releases every finger without clicks (the window lost focus, a modal screen opened).

@@ -93,6 +93,14 @@ public:
     }
 };
 
+// A knob on something draggable: it takes the press and hears the end of a drag, but the drag
+// itself goes to what it sits on.
+class Knob : public Component, public IPointerDownHandler, public IEndDragHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { g_log.push_back(gameObject()->name + ".Down"); }
+    void OnEndDrag(PointerEventData&) override { g_log.push_back(gameObject()->name + ".EndDrag"); }
+};
+
 // Stands in for the UI toolkit's raycaster: hits one object inside a screen rectangle, far away.
 class FakeUiRaycaster : public BaseRaycaster {
 public:
@@ -316,7 +324,9 @@ TEST_F(PointerTest, TwoFingersDragTwoObjectsAtOnce) {
 }
 
 TEST_F(PointerTest, ARunningPointerCanBeHandedToAnotherObject) {
-    enum class When { BetweenFrames, InPointerDown, InBeginDrag };
+    // The object holding the press lets go of the finger (OnEndDrag) whether or not its drag
+    // had begun; so does a dragged object other than the one holding the press.
+    enum class When { BetweenFrames, InPointerDown, InBeginDrag, InBeginDragWithPressOnAKnob };
     struct Case {
         const char* name;
         When when;
@@ -327,19 +337,30 @@ TEST_F(PointerTest, ARunningPointerCanBeHandedToAnotherObject) {
          {"Box.Down", "Box.InitDrag", "Box.BeginDrag", "Box.Drag", "Box.EndDrag", "Item.BeginDrag", "Item.Drag", "Item.Up",
           "Item.EndDrag"}},
         {"handed over on press, before any drag", When::InPointerDown,
-         {"Box.Down", "Item.BeginDrag", "Item.Drag", "Item.Drag", "Item.Up", "Item.EndDrag"}},
+         {"Box.Down", "Box.EndDrag", "Item.BeginDrag", "Item.Drag", "Item.Drag", "Item.Up", "Item.EndDrag"}},
         {"handed over as the drag begins", When::InBeginDrag,
          {"Box.Down", "Box.InitDrag", "Box.BeginDrag", "Box.EndDrag", "Item.BeginDrag", "Item.Drag", "Item.Drag",
           "Item.Up", "Item.EndDrag"}},
+        {"handed over as the drag begins, pressed on a knob of the dragged box", When::InBeginDragWithPressOnAKnob,
+         {"Knob.Down", "Box.InitDrag", "Box.BeginDrag", "Knob.EndDrag", "Box.EndDrag", "Item.BeginDrag", "Item.Drag",
+          "Item.Drag", "Item.Up", "Item.EndDrag"}},
     };
     for (const Case& c : cases) {
         Toy* box = MakeToy("Box", {0, 0, 0});
         Toy* item = MakeToy("Item", {4, 2, 0});
+        if (c.when == When::InBeginDragWithPressOnAKnob) {
+            // Nearer the camera than the box, so the finger lands on it; it takes the press
+            // and the box above it takes the drag.
+            GameObject* knob = world.Create("Knob", box->transform());
+            knob->transform()->SetLocalPosition({0, 0, -0.5f});
+            knob->AddComponent<BoxTouchArea>()->size = {1, 1};
+            knob->AddComponent<Knob>();
+        }
         item->follow = true;  // released under the finger, yet no click: it was never pressed
         GameObject* target = item->gameObject();
         auto handOver = [this, target](PointerEventData& e) { events->HandOverPointer(e.pointerId, target); };
         if (c.when == When::InPointerDown) box->onDown = handOver;
-        if (c.when == When::InBeginDrag) box->onBeginDrag = handOver;
+        if (c.when == When::InBeginDrag || c.when == When::InBeginDragWithPressOnAKnob) box->onBeginDrag = handOver;
         g_log.clear();
 
         const Vector2 start = On(box);
