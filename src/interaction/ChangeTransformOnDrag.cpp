@@ -20,10 +20,12 @@ void ChangeTransformOnDrag::ChangeTransformOnEndDrag() { PoseTo(ScaleOnEndDrag, 
 void ChangeTransformOnDrag::PoseTo(const platform::Vector3& scale, const platform::Vector3& rotation) {
     RemoveTweeners();
     if (!InteractableViewTransform) return;
-    scaleTween = Tween::Scale(InteractableViewTransform, scale, kSeconds).SetEase(platform::Ease::OutQuad).id();
-    rotateTween = Tween::LocalRotate(InteractableViewTransform, rotation, kSeconds).SetEase(platform::Ease::OutQuad).id();
+    scaleTween = Tween::Scale(InteractableViewTransform, scale, kSeconds).SetEase(platform::Ease::OutQuad).SetOwner(this).id();
+    rotateTween =
+        Tween::LocalRotate(InteractableViewTransform, rotation, kSeconds).SetEase(platform::Ease::OutQuad).SetOwner(this).id();
     moveTween = Tween::LocalMove(InteractableViewTransform, platform::Vector3(0.0f), kSeconds)
                     .SetEase(platform::Ease::OutQuad)
+                    .SetOwner(this)
                     .id();
 }
 

@@ -1,6 +1,6 @@
 #include "interaction/Interactable.h"
 
-#include "interaction/InteractableDragAndDrop.h"
+#include "interaction/InteractableRole.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/core/Log.h"
 #include "platform/input/TouchArea.h"
@@ -16,8 +16,18 @@ using platform::Tween;
 using platform::Vector3;
 
 void Interactable::Awake() {
-    if (View) oldLayer = View->layer();
-    if (TouchCollider) DragAndDrop = TouchCollider->gameObject()->GetComponent<InteractableDragAndDrop>();
+    initialPosition = transform()->position();
+    if (View) {
+        oldLayer = View->layer();
+        initialViewScale = View->transform()->localScale();
+        initialViewRotation = View->transform()->localEulerAngles();
+    }
+}
+
+bool Interactable::RolesAllowDrag() const {
+    for (const platform::Ref<InteractableRole>& role : roles)
+        if (role && !role->CanBeDragged()) return false;
+    return true;
 }
 
 void Interactable::Start() {
@@ -70,18 +80,19 @@ void Interactable::DieAndRespawn() {
         Respawn();
         return;
     }
-    Tween::Scale(View->transform(), Vector3(0.0f), 0.2f).OnComplete([this] { Respawn(); });
+    Tween::Scale(View->transform(), Vector3(0.0f), 0.2f).SetOwner(this).OnComplete([this] { Respawn(); });
 }
 
 void Interactable::MoveToStartingPlace() {
     gameObject()->SetActive(true);
+    // Only what can be carried is ever used up; without a drag role this is a scene mistake.
     if (!DragAndDrop) {
         platform::Log::Warning("Interactable " + gameObject()->name +
                                " has no drag component and cannot go back to its starting place");
         return;
     }
-    transform()->SetPosition(DragAndDrop->GetInitialPosition());
-    if (View) View->transform()->SetLocalEulerAngles(DragAndDrop->GetViewInitialRotation());
+    transform()->SetPosition(initialPosition);
+    if (View) View->transform()->SetLocalEulerAngles(GetViewInitialRotation());
 }
 
 void Interactable::Respawn() {
@@ -99,13 +110,14 @@ void Interactable::Respawn() {
     Tween::Scale(view, Vector3(1.0f), 0.5f)
         .SetEase(platform::Ease::OutElastic)
         .SetDelay(delay)
+        .SetOwner(this)
         .OnStart([shownView] { shownView->SetActive(true); })
         .OnComplete([this] { AfterRespawn(); });
 }
 
 void Interactable::RespawnImmediately() {
     MoveToStartingPlace();
-    if (View && DragAndDrop) View->transform()->SetLocalScale(DragAndDrop->GetViewInitialScale());
+    if (View && DragAndDrop) View->transform()->SetLocalScale(initialViewScale);
     AfterRespawn();
 }
 

@@ -1,11 +1,19 @@
 // Interactable: the entity of every object a child can pick up, characters included. It ties
 // together the object's look (View), its physics, its touch area and its role components, owns
 // the busy flag that locks it while something animates it, lifts its look onto the on-top
-// drawing layer while it is carried, and makes used-up objects die and grow back.
+// drawing layer while it is carried, remembers its home pose, and makes used-up objects die and
+// grow back where they started.
+//
+// Roles (InteractableRole) fill their own role property and join the entity's list of roles
+// when they wake; this file only names their types.
 #pragma once
 
+#include <vector>
+
 #include "interaction/InteractableType.h"
+#include "platform/core/MathUtil.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Collider;
@@ -15,8 +23,9 @@ class TouchArea;
 }  // namespace platform
 
 class BetweenInteractablesTrigger;
+class InteractableRole;
+// The role types behind the role properties; a property stays empty until its role is built.
 class InteractableDragAndDrop;
-// Roles built with their own systems; until then they stay empty.
 class InteractableCluster;
 class InteractableWearable;
 class InteractableStorable;
@@ -42,7 +51,7 @@ public:
     ::BetweenInteractablesTrigger* BetweenInteractablesTrigger = nullptr;
     ::InteractableType InteractableType = ::InteractableType::GENERIC;
 
-    // Role properties, filled on creation.
+    // Role properties, each filled by its role as it wakes; empty when the object lacks it.
     InteractableDragAndDrop* DragAndDrop = nullptr;
     ::InteractableCluster* InteractableCluster = nullptr;
     ::InteractableWearable* InteractableWearable = nullptr;
@@ -59,6 +68,21 @@ public:
     int oldLayer = 0;
     bool useGravityOnStart = true;
 
+    // The home pose, recorded on creation: the root's world position and the look's local
+    // scale and rotation (Euler degrees). Respawns and the jump home return to it.
+    platform::Vector3 initialPosition{0.0f};
+    platform::Vector3 initialViewScale{1.0f};
+    platform::Vector3 initialViewRotation{0.0f};
+    // Respawns turn the look to zero instead of its recorded rotation (set by the drag role).
+    bool respawnWithZeroViewRotation = false;
+
+    platform::Vector3 GetInitialPosition() const { return initialPosition; }
+    platform::Vector3 GetViewInitialScale() const { return initialViewScale; }
+    // What a respawn turns the look to: zero when so set, else its recorded rotation.
+    platform::Vector3 GetViewInitialRotation() const {
+        return respawnWithZeroViewRotation ? platform::Vector3(0.0f) : initialViewRotation;
+    }
+
     void SetBusy(bool busy) { isBusy = busy; }
     bool GetBusy() const { return isBusy; }
 
@@ -74,6 +98,16 @@ public:
     void RespawnImmediately();
     void AfterRespawn();
 
+    // Whether every role lets the object be carried now.
+    bool RolesAllowDrag() const;
+    // Calls `tell(role)` for every living role, in component order.
+    template <class Tell>
+    void TellRoles(Tell&& tell) {
+        // By index: a role may add another while it is told.
+        for (std::size_t i = 0; i < roles.size(); ++i)
+            if (InteractableRole* role = roles[i].Get()) tell(*role);
+    }
+
     void Inspect(platform::FieldReport& out) const override;
 
 protected:
@@ -81,6 +115,10 @@ protected:
     void Start() override;
 
 private:
+    friend class InteractableRole;  // a role joins `roles` as it wakes
+
     void WalkOriginal(platform::GameObject* obj, int layer);
     void MoveToStartingPlace();
+
+    std::vector<platform::Ref<InteractableRole>> roles;
 };

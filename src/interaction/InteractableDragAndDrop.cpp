@@ -49,38 +49,50 @@ platform::GameObject* ObjectOf(IDragAndDropEvents* receiver) {
 }  // namespace
 
 void InteractableDragAndDrop::Awake() {
-    dragAndDropReceivers.reserve(kMaxReceiverHits);
+    InteractableRole::Awake();
+    dragAndDropReceivers.Reserve(kMaxReceiverHits);
+    notified.Reserve(kMaxReceiverHits);
+    offered.Reserve(kMaxReceiverHits);
     if (!Interactable) return;
     interactableTransform = Interactable->transform();
     interactableRigidbody = Interactable->Rigidbody;
     platform::GameObject* owner = Interactable->gameObject();
     whileDragAndDrop = owner->GetComponent<IWhileDragAndDropEvents>();
     changeTransform = owner->GetComponent<ChangeTransformOnDrag>();
-    initialPosition = interactableTransform->position();
-    if (Interactable->View) {
-        initialScale = Interactable->View->transform()->localScale();
-        initialRotation = Interactable->View->transform()->localEulerAngles();
-    }
     if (Interactable->SurfaceCollider) oldDraggingMaterial = Interactable->SurfaceCollider->material();
 }
 
-void InteractableDragAndDrop::Start() {
-    stateSource.Reset(GameManager::instance());
-    if (stateSource) stateSource->gameStateChanged.Add<&InteractableDragAndDrop::OnGameStateChanged>(this);
+void InteractableDragAndDrop::FillRoleProperty(::Interactable& entity) {
+    entity.DragAndDrop = this;
+    entity.respawnWithZeroViewRotation = OverwriteInitialRotation;
 }
 
-void InteractableDragAndDrop::OnDestroy() {
-    if (stateSource) stateSource->gameStateChanged.Remove<&InteractableDragAndDrop::OnGameStateChanged>(this);
+Vector3 InteractableDragAndDrop::GetInitialPosition() const {
+    return Interactable ? Interactable->GetInitialPosition() : Vector3(0.0f);
+}
+
+Vector3 InteractableDragAndDrop::GetViewInitialScale() const {
+    return Interactable ? Interactable->GetViewInitialScale() : Vector3(1.0f);
+}
+
+Vector3 InteractableDragAndDrop::GetViewInitialRotation() const {
+    return Interactable ? Interactable->GetViewInitialRotation() : Vector3(0.0f);
+}
+
+void InteractableDragAndDrop::Start() {
+    if (GameManager* manager = GameManager::instance())
+        stateChanged.Connect<&InteractableDragAndDrop::OnGameStateChanged>(manager->gameStateChanged, this);
 }
 
 void InteractableDragAndDrop::OnGameStateChanged() {
-    const GameState state = stateSource->gameState();
+    GameManager* manager = GameManager::instance();
+    if (!manager) return;
+    const GameState state = manager->gameState();
     if (state == GameState::GameTitle || state == GameState::Paused) CancelDrag();
 }
 
 bool InteractableDragAndDrop::Ignored() const {
-    // A storable object that may not be dragged now is refused here too, once storage exists.
-    return !Interactable || Interactable->GetBusy();
+    return !Interactable || Interactable->GetBusy() || !Interactable->RolesAllowDrag();
 }
 
 void InteractableDragAndDrop::OnBeginDrag(platform::PointerEventData&) {
@@ -122,8 +134,9 @@ void InteractableDragAndDrop::BeginDrag() {
     }
     if (ReceiverToDeactivateOnDrag) ReceiverToDeactivateOnDrag->SetActive(false);
     if (changeTransform) changeTransform->ChangeTransformOnStartDrag();
-    // Characters switch off their own touch areas and receivers and speak here, once they exist;
-    // stored and worn objects are released from their holder.
+    // A character switches off its touch areas and receivers and speaks; a stored or worn
+    // object leaves its holder.
+    Interactable->TellRoles([](InteractableRole& role) { role.OnCarryStarted(); });
 
     if (camera) {
         const Vector3 eye = camera->transform()->position();
@@ -134,7 +147,7 @@ void InteractableDragAndDrop::BeginDrag() {
     }
     PlayEffect(OnDragClip, SceneSound::instance() ? SceneSound::instance()->OnDrag : nullptr);
 
-    dragAndDropReceivers.clear();
+    dragAndDropReceivers.Clear();
     frameCount = 0;
     if (whileDragAndDrop) whileDragAndDrop->OnDrag();
 }
@@ -162,7 +175,8 @@ void InteractableDragAndDrop::FindReceiversBehind() {
     std::sort(newRaycastHits.begin(), newRaycastHits.begin() + count,
               [](const platform::RaycastHit& a, const platform::RaycastHit& b) { return a.point.z < b.point.z; });
 
-    for (IDragAndDropEvents* receiver : dragAndDropReceivers) {
+    notified = dragAndDropReceivers;
+    for (IDragAndDropEvents* receiver : notified) {
         platform::GameObject* receiverObject = ObjectOf(receiver);
         const bool stillHit = std::any_of(newRaycastHits.begin(), newRaycastHits.begin() + count,
                                           [receiverObject](const platform::RaycastHit& hit) {
@@ -170,18 +184,22 @@ void InteractableDragAndDrop::FindReceiversBehind() {
                                           });
         if (!stillHit) receiver->OnDragExit(Interactable);
     }
-    dragAndDropReceivers.clear();
+    dragAndDropReceivers.Clear();
     for (int i = 0; i < count; ++i) {
         if (!newRaycastHits[i].collider) continue;
-        if (auto* receiver = newRaycastHits[i].collider->gameObject()->GetComponent<IDragAndDropEvents>())
-            dragAndDropReceivers.push_back(receiver);
+        dragAndDropReceivers.Add(newRaycastHits[i].collider->gameObject()->GetComponent<IDragAndDropEvents>());
     }
 }
 
 void InteractableDragAndDrop::Update() {
     if (!IsDragging || frameCount < kMovesBeforeFollowing) return;
     FollowFinger();
-    for (std::size_t i = 0; i < dragAndDropReceivers.size(); ++i) dragAndDropReceivers[i]->OnDraggingOver(Interactable);
+    TellReceiversOver();
+}
+
+void InteractableDragAndDrop::TellReceiversOver() {
+    notified = dragAndDropReceivers;  // keeps its capacity: no allocation
+    for (IDragAndDropEvents* receiver : notified) receiver->OnDraggingOver(Interactable);
 }
 
 void InteractableDragAndDrop::FollowFinger() {
@@ -201,7 +219,9 @@ void InteractableDragAndDrop::EndDrag() {
     Interactable->SetViewLayerOriginal(Interactable->View);
     if (auto* surface = Interactable->SurfaceCollider) surface->SetMaterial(oldDraggingMaterial);
     AvoidOverlappingWithOtherInteractables();
-    // Characters switch their touch areas and receivers back on here, once they exist.
+    // A character switches its touch areas and receivers back on and, when this drag has no
+    // receiver to reactivate, finishes its drag.
+    Interactable->TellRoles([](InteractableRole& role) { role.OnCarryReleased(); });
     if (auto* between = Interactable->BetweenInteractablesCollider) between->SetEnabled(true);
     if (interactableRigidbody) {
         const Vector3 velocity =
@@ -210,7 +230,6 @@ void InteractableDragAndDrop::EndDrag() {
         interactableRigidbody->SetUseGravity(true);
     }
     if (ReceiverToDeactivateOnDrag) ReceiverToDeactivateOnDrag->SetActive(true);
-    // Otherwise a character is told that its drag finished, once characters exist.
 
     const bool captured = OfferToReceivers();
     if (!captured && BackToStartingPositionWhenReleased) {
@@ -224,19 +243,20 @@ void InteractableDragAndDrop::EndDrag() {
                 interactableRigidbody->SetVelocity(interactableRigidbody->velocity() + Vector3(0.0f, 0.0f, 2.0f));
         }
     }
+    Interactable->TellRoles([captured](InteractableRole& role) { role.OnCarryEnded(captured); });
     if (whileDragAndDrop) whileDragAndDrop->OnDrop(captured);
     PlayEffect(OnDropClip, SceneSound::instance() ? SceneSound::instance()->OnDrop : nullptr);
 
     gestureScreenPosition = Vector3(0.0f);
     IsDragging = false;
-    dragAndDropReceivers.clear();
-    // The ads manager is asked for a due interstitial here once it exists.
+    dragAndDropReceivers.Clear();
+    // UNBUILT(ads): ask the ads manager for an interstitial if one is due.
 }
 
 bool InteractableDragAndDrop::OfferToReceivers() {
     bool captured = false;
-    for (std::size_t i = 0; i < dragAndDropReceivers.size(); ++i) {
-        IDragAndDropEvents* receiver = dragAndDropReceivers[i];
+    offered = dragAndDropReceivers;
+    for (IDragAndDropEvents* receiver : offered) {
         receiver->OnDragExit(Interactable);
         if (!captured) captured = receiver->OnDragEndedOverThis(Interactable);
     }
@@ -251,18 +271,21 @@ void InteractableDragAndDrop::AvoidOverlappingWithOtherInteractables() {
 }
 
 void InteractableDragAndDrop::ReturnToStartingPosition() {
-    // A serving vessel cancels its serving transition here, once serving exists.
+    Interactable->TellRoles([](InteractableRole& role) { role.OnSentHome(); });
     Interactable->SetBusy(true);
     if (interactableRigidbody) interactableRigidbody->SetUseGravity(false);
     if (auto* between = Interactable->BetweenInteractablesCollider) between->SetEnabled(false);
     if (Interactable->View) {
         platform::Transform* view = Interactable->View->transform();
-        platform::Tween::Scale(view, initialScale, 0.28f);
-        platform::Tween::LocalRotate(view, initialRotation, 0.28f);
+        // The recorded rotation, even when respawns report zero.
+        platform::Tween::Scale(view, Interactable->initialViewScale, 0.28f).SetOwner(this);
+        platform::Tween::LocalRotate(view, Interactable->initialViewRotation, 0.28f).SetOwner(this);
     }
-    // Members of a pile go back to their pile here, once piles exist.
+    // UNBUILT(piles): a pile member goes back to its pile (at once, or by a jump to the pile).
+    const Vector3 initialPosition = Interactable->initialPosition;
     const float power = (initialPosition.z - interactableTransform->position().z) * kJumpHomePowerPerDepth;
     platform::Tween::Jump(interactableTransform, initialPosition, power, 1, kJumpHomeSeconds)
+        .SetOwner(this)
         .OnComplete([this] { FinishJumpHome(); });
 }
 
@@ -277,7 +300,7 @@ void InteractableDragAndDrop::FinishJumpHome() {
 }
 
 void InteractableDragAndDrop::BackToParentCluster() {
-    // Asks the object's pile to collect it again, once piles exist.
+    // UNBUILT(piles): ask the object's pile to collect it again, not as a start-up collection.
 }
 
 void InteractableDragAndDrop::TransferTouch(platform::PointerEventData& eventData,
@@ -295,6 +318,6 @@ void InteractableDragAndDrop::PlayEffect(const platform::AudioClip* clip, const 
 void InteractableDragAndDrop::Inspect(platform::FieldReport& out) const {
     out.Field("IsDragging", IsDragging);
     out.Field("frameCount", frameCount);
-    out.Field("receivers", static_cast<int>(dragAndDropReceivers.size()));
+    out.Field("receivers", static_cast<int>(dragAndDropReceivers.Count()));
     out.Field("BackToStartingPositionWhenReleased", BackToStartingPositionWhenReleased);
 }

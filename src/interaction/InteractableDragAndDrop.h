@@ -7,20 +7,23 @@
 // (layer 13) behind it, which hear OnDraggingOver every frame and OnDragExit when left. At the
 // release they are asked in order, nearest first, whether they take the object; one that
 // nobody takes falls where it is or, if so set, jumps home.
+//
+// It is the interactable's drag role: it fills the entity's DragAndDrop property, and it tells
+// every role of the entity when a carry starts, is let go and ends.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "interaction/DragAndDropEvents.h"
+#include "interaction/InteractableRole.h"
 #include "platform/core/MathUtil.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/camera/Ray.h"
+#include "platform/core/Subscription.h"
+#include "platform/scene/RefList.h"
 
 namespace platform {
 class AudioClip;
@@ -34,10 +37,11 @@ class ChangeTransformOnDrag;
 class GameManager;
 class Interactable;
 
-class InteractableDragAndDrop : public platform::Component,
+class InteractableDragAndDrop : public InteractableRole,
                                 public platform::IBeginDragHandler,
                                 public platform::IDragHandler,
                                 public platform::IEndDragHandler,
+                                public platform::IPointerDownHandler,
                                 public platform::IPointerUpHandler {
 public:
     static constexpr int kReceiverLayer = 13;
@@ -70,18 +74,19 @@ public:
     platform::Ray rayForReceivers;
     std::array<platform::RaycastHit, kMaxReceiverHits> emptyRaycastHits{};
     std::array<platform::RaycastHit, kMaxReceiverHits> newRaycastHits{};
-    std::vector<IDragAndDropEvents*> dragAndDropReceivers;
+    // Weak: a receiver may be destroyed while the object hovers over it. One struck through two
+    // of its colliders is listed twice.
+    platform::RefList<IDragAndDropEvents> dragAndDropReceivers;
     platform::PhysicMaterial oldDraggingMaterial;
     ChangeTransformOnDrag* changeTransform = nullptr;
     IWhileDragAndDropEvents* whileDragAndDrop = nullptr;
-    platform::Vector3 initialPosition{0.0f};
-    platform::Vector3 initialScale{1.0f};
-    platform::Vector3 initialRotation{0.0f};
     platform::Vector3 gestureScreenPosition{0.0f};
 
     void OnBeginDrag(platform::PointerEventData& eventData) override;
     void OnDrag(platform::PointerEventData& eventData) override;
     void OnEndDrag(platform::PointerEventData& eventData) override;
+    // Holding the press is what lets the release and a hand-over reach this object.
+    void OnPointerDown(platform::PointerEventData&) override {}
     void OnPointerUp(platform::PointerEventData& eventData) override;
 
     // Hands the running finger to another touch object: the old one ends its drag, the new
@@ -93,11 +98,11 @@ public:
     void BackToParentCluster();
     void AvoidOverlappingWithOtherInteractables();
 
-    platform::Vector3 GetInitialPosition() const { return initialPosition; }
-    platform::Vector3 GetViewInitialScale() const { return initialScale; }
-    platform::Vector3 GetViewInitialRotation() const {
-        return OverwriteInitialRotation ? platform::Vector3(0.0f) : initialRotation;
-    }
+    // The owner's home pose, recorded by the entity; the rotation reads zero when
+    // OverwriteInitialRotation was set as the object came alive.
+    platform::Vector3 GetInitialPosition() const;
+    platform::Vector3 GetViewInitialScale() const;
+    platform::Vector3 GetViewInitialRotation() const;
 
     void Inspect(platform::FieldReport& out) const override;
 
@@ -105,7 +110,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    ::Interactable* FindOwner() override { return Interactable; }
+    void FillRoleProperty(::Interactable& entity) override;
 
 private:
     bool Ignored() const;
@@ -119,6 +125,11 @@ private:
     void PlayEffect(const platform::AudioClip* clip, const platform::AudioClip* fallback);
     void FinishJumpHome();
 
-    // The manager whose state we follow, so we can unsubscribe even after it is gone.
-    platform::Ref<GameManager> stateSource;
+    void TellReceiversOver();
+
+    platform::Subscription<> stateChanged;
+    // Copies of the receiver list that calls walk, so that a receiver may end the drag (and so
+    // empty the list) while it is being told something. Reserved: copying allocates nothing.
+    platform::RefList<IDragAndDropEvents> notified;  // hover and exit
+    platform::RefList<IDragAndDropEvents> offered;   // the release
 };

@@ -64,12 +64,12 @@ TEST_F(DragAndDropTest, ReceiversAreOfferedTheObjectNearestFirstUntilOneTakesIt)
         Settle();
         calls.clear();
         Grab(cup, 3);
-        ASSERT_EQ(cup.drag->dragAndDropReceivers.size(), 2u);
+        ASSERT_EQ(cup.drag->dragAndDropReceivers.Count(), 2u);
         EXPECT_TRUE(calls.empty());
         Release();
         EXPECT_EQ(calls, c.calls) << "near takes: " << c.nearTakes;
         EXPECT_FALSE(cup.drag->IsDragging);
-        EXPECT_TRUE(cup.drag->dragAndDropReceivers.empty());
+        EXPECT_TRUE(cup.drag->dragAndDropReceivers.Empty());
         for (auto* go : {cup.root, far->gameObject(), near->gameObject()}) platform::Object::Destroy(go);
         world.Step();
     }
@@ -96,6 +96,23 @@ TEST_F(DragAndDropTest, AReceiverLeftBehindHearsItsExitAtTheMoveThatLeftIt) {
 
     Release();
     EXPECT_EQ(calls, (std::vector<std::string>{"Far.Exit", "Near.Exit", "Near.Ended"}));
+}
+
+TEST_F(DragAndDropTest, AReceiverDestroyedUnderTheObjectIsForgottenAndTheOthersCarryOn) {
+    Thing cup = MakeThing("Cup", kHome);
+    RecordingReceiver* near = MakeReceiver("Near", 5.0f);
+    RecordingReceiver* far = MakeReceiver("Far", 7.0f, true);
+    Settle();
+    Grab(cup, 3);
+    ASSERT_EQ(cup.drag->dragAndDropReceivers.Count(), 2u);
+    platform::Object::Destroy(near->gameObject());
+    const int hovered = far->over;
+    world.Step(3);  // gone at the end of the first of these frames, with no finger move since
+    EXPECT_EQ(far->over, hovered + 3);
+    EXPECT_EQ(cup.drag->dragAndDropReceivers.Count(), 1u);
+    Release();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Far.Exit", "Far.Ended"}));
+    EXPECT_FALSE(cup.drag->IsDragging);
 }
 
 TEST_F(DragAndDropTest, AShortDragDropsStraightDownAndALongerOneTossesWithFivePercent) {
@@ -244,7 +261,7 @@ TEST_F(DragAndDropTest, TheTitleAndAPauseDropWhatIsCarriedButPlayDoesNot) {
         world.Move(finger + Vector2(0.0f, 30.0f));
         world.Step(3);
         EXPECT_EQ(cup.drag->frameCount, c.drops ? 3 : 4) << GameStateName(c.state);
-        EXPECT_EQ(cup.drag->dragAndDropReceivers.empty(), c.drops) << GameStateName(c.state);
+        EXPECT_EQ(cup.drag->dragAndDropReceivers.Empty(), c.drops) << GameStateName(c.state);
         Release();
         for (auto* go : {cup.root, shelf->gameObject()}) platform::Object::Destroy(go);
         world.Step();
@@ -317,7 +334,7 @@ TEST_F(DragAndDropTest, ALongDragAllocatesNothing) {
     MakeReceiver("Far", 7.0f);
     Settle();
     Vector2 finger = Grab(cup, 20, {1.0f, 2.0f});
-    ASSERT_EQ(cup.drag->dragAndDropReceivers.size(), 2u);
+    ASSERT_EQ(cup.drag->dragAndDropReceivers.Count(), 2u);
     testing_support::AllocationScope scope;
     for (int i = 0; i < 3000; ++i) {
         finger += Vector2(i % 200 < 100 ? 0.5f : -0.5f, 0.0f);
@@ -325,7 +342,7 @@ TEST_F(DragAndDropTest, ALongDragAllocatesNothing) {
         world.Step();
     }
     EXPECT_EQ(scope.Count(), 0u);
-    EXPECT_EQ(cup.drag->dragAndDropReceivers.size(), 2u);
+    EXPECT_EQ(cup.drag->dragAndDropReceivers.Count(), 2u);
 }
 
 namespace {
@@ -354,8 +371,8 @@ TEST_F(DragAndDropTest, AnObjectKeptWithItsGravityOffDoesNotDriftWithItsToss) {
 }
 
 TEST_F(DragAndDropTest, CarryingSwapsTheObjectsPhysicsAndTheReleaseRestoresIt) {
-    platform::AudioClip pickUp{"pickUp", 100, 1, std::vector<float>(10, 0.1f)};
-    platform::AudioClip putDown{"putDown", 100, 1, std::vector<float>(10, 0.1f)};
+    platform::AudioClip pickUp = TestClip("pickUp");
+    platform::AudioClip putDown = TestClip("putDown");
     GameObject* hatch = world.Create("Hatch");  // a receiver of its own, off while carried
     Thing cup = MakeThing("Cup", kHome, [&](Thing& t) {
         t.root->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});

@@ -32,6 +32,13 @@ namespace interaction_test {
 using platform::Vector2;
 using platform::Vector3;
 
+// A short silent clip: only which clip plays matters to these tests.
+inline platform::AudioClip TestClip(const char* name) {
+    platform::AudioClip clip{name, 100, 1, {}};
+    clip.samples.resize(10);
+    return clip;
+}
+
 // A receiver box that writes "<name>.Exit" and "<name>.Ended" into a shared log and counts
 // the frames it was hovered.
 class RecordingReceiver : public platform::Component, public IDragAndDropEvents {
@@ -80,8 +87,8 @@ protected:
     SceneSound* sounds = nullptr;
     platform::Camera* camera = nullptr;
     platform::GameObject* table = nullptr;
-    platform::AudioClip dragClip{"drag", 100, 1, std::vector<float>(10, 0.1f)};
-    platform::AudioClip dropClip{"drop", 100, 1, std::vector<float>(10, 0.1f)};
+    platform::AudioClip dragClip = TestClip("drag");
+    platform::AudioClip dropClip = TestClip("drop");
     std::vector<std::string> calls;
 
     void SetUp() override {
