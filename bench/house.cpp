@@ -2,12 +2,14 @@
 // `--headless` runs it without a GL context (null render and audio back ends: the frame is
 // still gathered, only not drawn), then played for 3,600 frames of 1/60 s. Every 2 s a finger
 // taps an arrow, so the camera walks room 1 to 6, back to 0 and on; a second later it flicks
-// one of the things in the room in view into the air. Reported as Google Benchmark counters
-// and as figures: the mean engine frame, its share of a 60 Hz frame, and heap allocations per
-// frame once the first walk through every room has warmed the pools.
+// one of the things in the room in view into the air. The tour runs three times: with the
+// house's own props, and with 4 and 10 of each (the copies built by the same recipe, stacked
+// beside and above the original). Reported as Google Benchmark counters and as figures per
+// prop count: the mean engine frame, its share of a 60 Hz frame, and heap allocations per frame
+// once the first walk through every room has warmed the pools.
 //
-//   bench_house            the full tour
-//   bench_house --short    480 frames (CTest runs this)
+//   bench_house            the full tours
+//   bench_house --short    480 frames each (CTest runs this)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include "content/PlayScene.h"
+#include "content/house/Draggables.h"
+#include "content/house/Toolkit.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "core/SceneController.h"
@@ -34,10 +38,17 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/InputQueue.h"
 #include "platform/input/TouchArea.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +76,103 @@ const Vector2 kFlickStep{30.0f, 24.0f};  // pixels a frame: a quick toss up and 
 // One walk 1 -> 6 -> 0 visits 11 rooms; allocations are counted after it.
 constexpr int kWarmVisits = 11;
 
+// Props per prop of the house, one tour each.
+constexpr int kPropScales[] = {1, 4, 10};
+// Copies are dropped from just under the ceiling onto a grid over the room (room-local, scene
+// units), landing on the floor or on whatever furniture stands there, one to a cell.
+constexpr int kGridColumns = 15;
+constexpr int kGridRows = 11;
+constexpr float kGridLeft = -4.2f;
+constexpr float kGridFront = -2.4f;
+constexpr float kGridStep = 0.6f;  // wider than the widest prop
+constexpr float kDropTop = 3.1f;   // the ceiling is at 3.6
+// Untimed seconds before each tour, so that the dropped copies have come to rest.
+constexpr int kSettleFrames = 600;
+const char* const kCopyMark = "Copy";
+
+// --- More props: copies of every draggable, built by the house's recipe ------------------------
+
+// The design a draggable was built from, read back from what it is made of.
+content::DraggableDesign DesignOf(const Interactable& thing, const std::string& name) {
+    content::DraggableDesign design;
+    design.name = name;
+    design.type = thing.InteractableType;
+    design.mass = thing.Rigidbody->mass();
+    const Collider* surface = thing.SurfaceCollider;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(surface)) {
+        design.shape = content::BodyShape::Box;
+        design.size = box->size();
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(surface)) {
+        design.shape = content::BodyShape::Sphere;
+        design.size = Vector3(sphere->radius() * 2.0f);
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(surface)) {
+        design.shape = content::BodyShape::Capsule;
+        const float across = capsule->radius() * 2.0f;
+        design.size = capsule->direction() == 0 ? Vector3(capsule->height(), across, across)
+                                                : Vector3(across, capsule->height(), across);
+    }
+    const auto* drag = thing.TouchCollider->gameObject()->GetComponent<InteractableDragAndDrop>();
+    design.backHome = drag && drag->BackToStartingPositionWhenReleased;
+    return design;
+}
+
+// The look: the same meshes and materials under the same poses.
+void CopyLook(const Transform& from, Transform* to) {
+    for (int i = 0; i < from.childCount(); ++i) {
+        const Transform* part = from.GetChild(i);
+        GameObject* copy = GameObject::Create(part->gameObject()->name, to);
+        copy->transform()->SetLocalPosition(part->localPosition());
+        copy->transform()->SetLocalRotation(part->localRotation());
+        copy->transform()->SetLocalScale(part->localScale());
+        if (const auto* look = part->gameObject()->GetComponent<MeshRenderer>()) {
+            auto* renderer = copy->AddComponent<MeshRenderer>();
+            renderer->mesh = look->mesh;
+            renderer->sharedMaterial = look->sharedMaterial;
+            renderer->sortingOrder = look->sortingOrder;
+        }
+        CopyLook(*part, copy->transform());
+    }
+}
+
+// Copy `index` (1, 2, ...) of `thing`, dropped into grid cell `cell` of its room.
+void AddCopy(content::RoomParts& room, const Interactable& thing, int index, int cell) {
+    const content::DraggableDesign design = DesignOf(thing, thing.gameObject()->name + kCopyMark + std::to_string(index));
+    const float height = design.shape == content::BodyShape::Sphere ? design.size.x : design.size.y;
+    // Cells taken in a stride that spreads a room's copies over the whole grid.
+    const int spread = (cell * 7) % (kGridColumns * kGridRows);
+    const Vector3 underside(kGridLeft + static_cast<float>(spread % kGridColumns) * kGridStep, kDropTop - height,
+                            kGridFront + static_cast<float>(spread / kGridColumns) * kGridStep);
+    Interactable* copy = content::MakeDraggable(room, design, underside);
+    copy->SurfaceCollider->SetMaterial(thing.SurfaceCollider->material());
+    CopyLook(*thing.View->transform(), copy->View->transform());
+}
+
+Transform* ChildNamed(Transform* parent, const char* name) {
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject()->name == name) return parent->GetChild(i);
+    return nullptr;
+}
+
+// Gives every draggable of every room `scale - 1` copies; the scene is not active yet.
+void MultiplyProps(Scene& scene, int scale) {
+    for (GameObject* root : std::vector<GameObject*>(scene.RootObjects())) {
+        const std::string& name = root->name;
+        if (name.rfind("Room", 0) != 0 || name.size() != 5) continue;
+        content::RoomParts room;
+        room.number = name[4] - '0';
+        room.root = root->transform();
+        room.view = ChildNamed(room.root, "View");
+        room.solids = ChildNamed(room.root, "Solids");
+        room.interactables = ChildNamed(room.root, "Interactables");
+        std::vector<const Interactable*> originals;
+        for (int i = 0; room.interactables && i < room.interactables->childCount(); ++i)
+            if (auto* thing = room.interactables->GetChild(i)->gameObject()->GetComponent<Interactable>()) originals.push_back(thing);
+        int cell = 0;
+        for (const Interactable* thing : originals)
+            for (int k = 1; k < scale; ++k) AddCopy(room, *thing, k, cell++);
+    }
+}
+
 struct TourResult {
     int frames = 0;
     double totalUs = 0.0;
@@ -90,7 +198,7 @@ struct TourResult {
 // The play scene in an engine of its own, with the title's Play button already tapped.
 class PlayedHouse {
 public:
-    PlayedHouse() : data(std::filesystem::temp_directory_path() / ("sunnyrooms-bench-" + std::to_string(::getpid()))) {
+    explicit PlayedHouse(int propScale) : data(std::filesystem::temp_directory_path() / ("sunnyrooms-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(data);
         PlayerPrefs::Open(data);
         engine = std::make_unique<Engine>();
@@ -100,11 +208,15 @@ public:
         Renderer::Of(*engine).AddOverlay(&UiModule::Of(*engine).drawList());
         EventSystem::Of(*engine);
         AudioSystem::Of(*engine).UseNullBackend();
-        content::RegisterPlayScene(*engine);
+        engine->scenes().Register(content::kPlaySceneName, [propScale](Scene& scene) {
+            content::BuildPlayScene(scene);
+            MultiplyProps(scene, propScale);
+        });
         AsyncOperation* load = engine->scenes().LoadSceneAsync(content::kPlaySceneName);
         for (int i = 0; i < 30 && load && !load->isDone(); ++i) engine->Frame(kFrame);
         GameManager* manager = GameManager::instance();
         if (!load || !load->isDone() || !manager || !SceneController::instance()) return;
+        Step(kSettleFrames);
         manager->SetGameState(GameState::GameTitle);
         Step(90);  // the title builds up
         TapButton("PlayButton");
@@ -121,6 +233,12 @@ public:
     }
 
     bool isReady() const { return ready; }
+    int propCount() const {
+        std::vector<Interactable*> all;
+        engine->FindObjectsOfType(all);
+        return static_cast<int>(all.size());
+    }
+    int awakePhysicsObjects() { return PhysicsWorld::Of(*engine).AwakeObjectCount(); }
 
     TourResult Tour(int frames) {
         TourResult result;
@@ -197,12 +315,16 @@ private:
         Step(1);
     }
 
+    // The house's own things (not the copies), so every prop count flicks the same ones.
     static std::vector<Interactable*> ThingsIn(int room) {
         std::vector<Interactable*> found;
         RoomController* controller = SceneController::instance()->GetRoom(room);
         Transform* group = controller ? controller->InteractablesGroup : nullptr;
-        for (int i = 0; group && i < group->childCount(); ++i)
-            if (auto* thing = group->GetChild(i)->gameObject()->GetComponent<Interactable>()) found.push_back(thing);
+        for (int i = 0; group && i < group->childCount(); ++i) {
+            GameObject* go = group->GetChild(i)->gameObject();
+            auto* thing = go->GetComponent<Interactable>();
+            if (thing && go->name.find(kCopyMark) == std::string::npos) found.push_back(thing);
+        }
         return found;
     }
 
@@ -244,21 +366,37 @@ private:
 };
 
 int g_frames = kFullFrames;
-TourResult g_result;
+
+struct ScaleResult {
+    int scale = 0;
+    int props = 0;
+    int awakeAtEnd = 0;  // physics objects awake after the tour
+    TourResult tour;
+};
+std::vector<ScaleResult> g_results;
 
 void BM_HouseTour(benchmark::State& state) {
-    PlayedHouse house;
+    const int scale = static_cast<int>(state.range(0));
+    PlayedHouse house(scale);
     if (!house.isReady()) {
         state.SkipWithError("the play scene did not load");
         return;
     }
-    for (auto _ : state) g_result = house.Tour(g_frames);
-    state.counters["house_frame_us"] = g_result.meanFrameUs();
-    state.counters["house_frame_max_us"] = g_result.maxFrameUs;
-    state.counters["house_frame_vs_60hz"] = g_result.meanFrameUs() / kSixtyHertzUs;
-    state.counters["house_steady_allocs_per_frame"] = g_result.steadyAllocationsPerFrame();
+    ScaleResult result;
+    result.scale = scale;
+    result.props = house.propCount();
+    for (auto _ : state) result.tour = house.Tour(g_frames);
+    result.awakeAtEnd = house.awakePhysicsObjects();
+    const TourResult& r = result.tour;
+    state.counters["props"] = result.props;
+    state.counters["house_frame_us"] = r.meanFrameUs();
+    state.counters["house_frame_max_us"] = r.maxFrameUs;
+    state.counters["house_frame_vs_60hz"] = r.meanFrameUs() / kSixtyHertzUs;
+    state.counters["house_steady_allocs_per_frame"] = r.steadyAllocationsPerFrame();
+    g_results.push_back(result);
 }
-BENCHMARK(BM_HouseTour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseTour)->ArgName("props_x")->Arg(kPropScales[0])->Arg(kPropScales[1])->Arg(kPropScales[2])
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -276,19 +414,28 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const TourResult& r = g_result;
-    std::printf("%d frames: %d of %d visits changed the room, %d things thrown, %s; frames %.1f us on average, %.1f us at most\n",
-                r.frames, r.roomChanges, r.visits, r.flicks,
-                r.reachedFirst && r.reachedLast ? "both ends of the house reached" : "the tour stayed inside",
-                r.meanFrameUs(), r.maxFrameUs);
-    std::printf("allocations: %llu in the %d warm-up frames, %llu in the %d frames after\n",
-                static_cast<unsigned long long>(r.warmAllocations), r.frames - r.measuredFrames,
-                static_cast<unsigned long long>(r.steadyAllocations), r.measuredFrames);
-    std::printf("FIGURE house_frame_us %.1f us\n", r.meanFrameUs());
-    std::printf("FIGURE house_frame_vs_60hz %.4f ratio\n", r.meanFrameUs() / kSixtyHertzUs);
-    std::printf("FIGURE house_steady_allocs_per_frame %.3f count\n", r.steadyAllocationsPerFrame());
-    if (!r.ok()) {
-        std::printf("the tour went wrong: an arrow tap left the room as it was, or most flicks caught nothing\n");
+    bool ok = !g_results.empty();
+    for (const ScaleResult& result : g_results) {
+        const TourResult& r = result.tour;
+        std::printf("%dx props (%d things): %d frames, %d of %d visits changed the room, %d things thrown, %s; "
+                    "frames %.1f us on average, %.1f us at most; %d physics objects awake at the end\n",
+                    result.scale, result.props, r.frames, r.roomChanges, r.visits, r.flicks,
+                    r.reachedFirst && r.reachedLast ? "both ends of the house reached" : "the tour stayed inside",
+                    r.meanFrameUs(), r.maxFrameUs, result.awakeAtEnd);
+        std::printf("  allocations: %llu in the %d warm-up frames, %llu in the %d frames after\n",
+                    static_cast<unsigned long long>(r.warmAllocations), r.frames - r.measuredFrames,
+                    static_cast<unsigned long long>(r.steadyAllocations), r.measuredFrames);
+        ok = ok && r.ok();
+    }
+    for (const ScaleResult& result : g_results)
+        std::printf("FIGURE house_frame_us_%dx %.1f us\n", result.scale, result.tour.meanFrameUs());
+    for (const ScaleResult& result : g_results)
+        std::printf("FIGURE house_frame_vs_60hz_%dx %.4f ratio\n", result.scale, result.tour.meanFrameUs() / kSixtyHertzUs);
+    for (const ScaleResult& result : g_results)
+        std::printf("FIGURE house_steady_allocs_per_frame_%dx %.3f count\n", result.scale,
+                    result.tour.steadyAllocationsPerFrame());
+    if (!ok) {
+        std::printf("a tour went wrong: an arrow tap left the room as it was, or most flicks caught nothing\n");
         return 1;
     }
     return 0;
