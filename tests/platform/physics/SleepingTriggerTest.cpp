@@ -93,11 +93,11 @@ TEST_P(SleepingToyWakeTest, ASleepingToyMovedIntoItsNeighbourReportsTheOverlap) 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SleepingToyWakeTest,
     ::testing::Values(
-        WakeCase{"GivenAVelocity", [](Interactable* t) { t->Rigidbody->SetVelocity(Vector3(4, 0, 0)); }},
-        WakeCase{"PushedByAnImpulse", [](Interactable* t) { t->Rigidbody->AddForce(Vector3(1.6f, 0, 0), ForceMode::Impulse); }},
-        WakeCase{"Teleported", [](Interactable* t) { t->transform()->SetPosition(Vector3(0.65f, 0.15f, 0)); }},
+        WakeCase{"GivenAVelocity", [](Interactable* toy) { toy->Rigidbody->SetVelocity(Vector3(4, 0, 0)); }},
+        WakeCase{"PushedByAnImpulse", [](Interactable* toy) { toy->Rigidbody->AddForce(Vector3(1.6f, 0, 0), ForceMode::Impulse); }},
+        WakeCase{"Teleported", [](Interactable* toy) { toy->transform()->SetPosition(Vector3(0.65f, 0.15f, 0)); }},
         WakeCase{"ItsTriggerMovedAlone",
-                 [](Interactable* t) {
-                     t->BetweenInteractablesTrigger->transform()->SetLocalPosition(Vector3(0.6f, 0, 0));
+                 [](Interactable* toy) {
+                     toy->BetweenInteractablesTrigger->transform()->SetLocalPosition(Vector3(0.6f, 0, 0));
                  }}),
     [](const auto& param) { return std::string(param.param.name); });
