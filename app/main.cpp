@@ -14,6 +14,7 @@
 #include "content/PlayScene.h"
 #include "content/sound/ExportSounds.h"
 #include "core/GameManager.h"
+#include "core/InstallGameModules.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/camera/Screen.h"
@@ -69,6 +70,7 @@ void StartGame(platform::Engine& engine) {
 int Run(const CommandLine& cl) {
     if (!cl.exportSounds.empty()) return content::ExportSounds(cl.exportSounds) ? 0 : 1;
     platform::Engine engine;
+    InstallGameModules(engine);
     engine.random.InitState(cl.seed);
     platform::Random::Shared().InitState(cl.seed);
     platform::PlayerPrefs::Open(DataFolder(cl));

@@ -45,15 +45,19 @@ void Door::TapOnDoor() {
     if (!DoorTransform) return;
 
     if (IsDoorOpen && OutBack)
-        doorTweener = Tween::LocalRotate(DoorTransform, DoorOpenedAngle, 0.5f).SetEase(Ease::OutBack).id();
+        doorTweener =
+            Tween::LocalRotate(DoorTransform, DoorOpenedAngle, 0.5f).SetEase(Ease::OutBack).SetOwner(this).id();
     else if (IsDoorOpen)
-        doorTweener = Tween::LocalRotate(DoorTransform, DoorOpenedAngle, 0.4f).SetEase(Ease::OutQuint).id();
+        doorTweener =
+            Tween::LocalRotate(DoorTransform, DoorOpenedAngle, 0.4f).SetEase(Ease::OutQuint).SetOwner(this).id();
     else
-        doorTweener = Tween::LocalRotate(DoorTransform, DoorClosedAngle, 0.3f).SetEase(Ease::InOutQuad).id();
+        doorTweener =
+            Tween::LocalRotate(DoorTransform, DoorClosedAngle, 0.3f).SetEase(Ease::InOutQuad).SetOwner(this).id();
 
     if (IsDrawer) {
         const platform::Vector3 target = IsDoorOpen ? DrawerPositionOpened : DrawerPositionClosed;
-        drawerTweener = Tween::LocalMove(DoorTransform, target, 0.3f).SetEase(Ease::OutQuint).id();
+        drawerTweener =
+            Tween::LocalMove(DoorTransform, target, 0.3f).SetEase(Ease::OutQuint).SetOwner(this).id();
     }
 }
 
@@ -63,7 +67,8 @@ void Door::ForceCloseDoor() {
     IsDoorOpen = false;
     ApplyStateToTapArea();
     if (DoorTransform)
-        doorTweener = Tween::LocalRotate(DoorTransform, DoorClosedAngle, 0.3f).SetEase(Ease::InOutQuad).id();
+        doorTweener =
+            Tween::LocalRotate(DoorTransform, DoorClosedAngle, 0.3f).SetEase(Ease::InOutQuad).SetOwner(this).id();
 }
 
 void Door::Inspect(platform::FieldReport& out) const { out.Field("IsDoorOpen", IsDoorOpen); }

@@ -10,8 +10,6 @@
 
 void EnvironmentController::Start() { MoveCar(); }
 
-void EnvironmentController::OnDestroy() { platform::Tween(carTween).Kill(); }
-
 void EnvironmentController::MoveCar() {
     const int count = std::min(TotalCars, static_cast<int>(cars.size()));
     if (count <= 0) return;
@@ -31,6 +29,7 @@ void EnvironmentController::MoveCar() {
     carTween = platform::Tween::LocalMoveX(carMoving, targetX, kDriveSeconds)
                    .SetEase(platform::Ease::InOutQuad)
                    .SetDelay(random.Range(kMinPause, kMaxPause))
+                   .SetOwner(this)  // the drive calls back into us, so it stops when we go
                    .OnComplete([this] { MoveCar(); })
                    .id();
 }

@@ -31,6 +31,4 @@ public:
 
 protected:
     void Start() override;
-    // The drive calls back into this component, so it stops with it.
-    void OnDestroy() override;
 };

@@ -15,8 +15,8 @@ void FrontDoor_OpenClose::OnPointerClick(platform::PointerEventData&) {
     isBusy = true;
     const platform::Vector3 left = isOpen ? gateLeftOpenRotation : gateLeftCloseRotation;
     const platform::Vector3 right = isOpen ? gateRightOpenRotation : gateRightCloseRotation;
-    if (GateLeft) Tween::LocalRotate(GateLeft, left, kSwingSeconds, RotateMode::LocalAxisAdd);
-    if (GateRight) Tween::LocalRotate(GateRight, right, kSwingSeconds, RotateMode::LocalAxisAdd);
+    if (GateLeft) Tween::LocalRotate(GateLeft, left, kSwingSeconds, RotateMode::LocalAxisAdd).SetOwner(this);
+    if (GateRight) Tween::LocalRotate(GateRight, right, kSwingSeconds, RotateMode::LocalAxisAdd).SetOwner(this);
 
     const SceneSound* sounds = SceneSound::instance();
     GameManager* manager = GameManager::instance();

@@ -17,7 +17,7 @@ const platform::Vector3 kIntroCameraEuler{15.0f, 10.0f, 0.0f};
 void GameDelegate::Start() {
     // The camera blur registers with UIController (AddCameraBlur) here once it exists.
     manager.Reset(GameManager::instance());
-    if (manager) manager->gameStateChanged.Add<&GameDelegate::OnGameStateChanged>(this);
+    if (manager) stateChanged.Connect<&GameDelegate::OnGameStateChanged>(manager->gameStateChanged, this);
     HideTitle();
     if (!BybassIntroduction) {
         // The ambient-light slider and the character dock are hidden here once they exist.
@@ -28,10 +28,6 @@ void GameDelegate::Start() {
     }
     // introduction = GetComponent<Introduction>() once the introduction sequence exists.
     OnGameStateChanged();
-}
-
-void GameDelegate::OnDestroy() {
-    if (manager) manager->gameStateChanged.Remove<&GameDelegate::OnGameStateChanged>(this);
 }
 
 void GameDelegate::OnGameStateChanged() {

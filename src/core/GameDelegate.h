@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "platform/core/Subscription.h"
 #include "platform/scene/Ref.h"
 
 class CharacterSelectionDock;
@@ -35,12 +36,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetTouchesEnabled(bool enabled);
     void HideTitle();
 
-    // The manager whose state we follow, so we can unsubscribe even after it is gone.
+    // The manager whose state we follow; the subscription leaves its event when we go.
     platform::Ref<GameManager> manager;
+    platform::Subscription<> stateChanged;
 };

@@ -1,13 +1,23 @@
 #include "core/RoomController.h"
 
-#include <algorithm>
-
 #include "core/SceneController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+
+namespace {
+// Room sounds and characters a room holds at most in the house; more still work (the lists grow).
+constexpr std::size_t kExpectedSounds = 8;
+constexpr std::size_t kExpectedCharacters = 8;
+}  // namespace
+
+void RoomController::Awake() {
+    RoomAudioSources.Reserve(kExpectedSounds);
+    RoomCharacters.Reserve(kExpectedCharacters);
+    soundFades.reserve(kExpectedSounds);
+}
 
 void RoomController::Start() {
     SceneController* scene = SceneController::instance();
@@ -17,7 +27,8 @@ void RoomController::Start() {
 void RoomController::OnRoomEntered() {
     if (RoomView) RoomView->gameObject()->SetActive(true);
     FadeSounds(1.0f);
-    // Characters living here come back from the dock once characters exist.
+    // UNBUILT(characters): each character of RoomCharacters comes back from the dock
+    // (RestoreCharacterFromDock) when this is the scene's current room.
 }
 
 void RoomController::OnRoomExited() {
@@ -27,37 +38,37 @@ void RoomController::OnRoomExited() {
 }
 
 void RoomController::FadeSounds(float volume) {
+    for (const platform::TweenId fade : soundFades) platform::Tween(fade).Kill();
+    soundFades.clear();
+    RoomAudioSources.Prune();
     for (platform::AudioSource* source : RoomAudioSources) {
-        platform::Tween::Kill(source);
-        platform::Tween::To(
-            source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, volume,
-            kFadeSeconds);
+        // Targeted at the source, so the fade stops if the source dies; owned by the room.
+        soundFades.push_back(platform::Tween::To(
+                                 source, [source] { return source->volume; },
+                                 [source](float v) { source->volume = v; }, volume, kFadeSeconds)
+                                 .SetOwner(this)
+                                 .id());
     }
 }
 
 void RoomController::AddAudioSource(platform::AudioSource* source) {
-    if (source && std::find(RoomAudioSources.begin(), RoomAudioSources.end(), source) == RoomAudioSources.end())
-        RoomAudioSources.push_back(source);
+    if (source && !RoomAudioSources.Contains(source)) RoomAudioSources.Add(source);
 }
 
-void RoomController::RemoveAudioSource(platform::AudioSource* source) {
-    RoomAudioSources.erase(std::remove(RoomAudioSources.begin(), RoomAudioSources.end(), source),
-                           RoomAudioSources.end());
-}
+void RoomController::RemoveAudioSource(platform::AudioSource* source) { RoomAudioSources.Remove(source); }
 
 void RoomController::OnCharacterJoined(Character* character) {
     if (!character) return;
-    // Characters are parented here and told their room number once characters exist.
-    RoomCharacters.push_back(character);
+    // UNBUILT(characters): parent the character to this room, write RoomNumber into its
+    // ActualRoomNumber and RoomCharacters.Add(character); the list needs the Character type,
+    // which comes with the characters.
 }
 
-void RoomController::OnCharacterLeft(Character* character) {
-    RoomCharacters.erase(std::remove(RoomCharacters.begin(), RoomCharacters.end(), character), RoomCharacters.end());
-}
+void RoomController::OnCharacterLeft(Character* character) { RoomCharacters.Remove(character); }
 
 void RoomController::Inspect(platform::FieldReport& out) const {
     out.Field("RoomNumber", RoomNumber);
     out.Field("viewActive", RoomView && RoomView->gameObject()->activeSelf());
-    out.Field("audioSources", static_cast<int>(RoomAudioSources.size()));
-    out.Field("characters", static_cast<int>(RoomCharacters.size()));
+    out.Field("audioSources", static_cast<int>(RoomAudioSources.Count()));
+    out.Field("characters", static_cast<int>(RoomCharacters.Count()));
 }

@@ -44,6 +44,7 @@ void SceneController::ChangeRoom(int roomDelta) {
         cameraSlide = Tween::LocalMoveX(camera->transform(), static_cast<float>(target) * roomDistance,
                                         kCameraSlideSeconds)
                           .SetEase(platform::Ease::InOutQuad)
+                          .SetOwner(this)
                           .OnComplete([this] { FinishRoomChange(); })
                           .id();
     } else {
@@ -92,20 +93,17 @@ void SceneController::ChangeMusic(int) {
         PlayMusic();
         return;
     }
-    Tween::Kill(source);
+    // Only our own fade restarts; other tweens on the source are not ours to stop.
+    Tween(musicFade).Kill();
     musicFade = Tween::To(source, [source] { return source->volume; }, [source](float v) { source->volume = v; },
                           0.0f, kMusicFadeSeconds)
+                    .SetOwner(this)
                     .OnComplete([this, source] {
                         source->Stop();
                         source->volume = 1.0f;
                         PlayMusic();
                     })
                     .id();
-}
-
-void SceneController::OnDestroy() {
-    Tween(cameraSlide).Kill();
-    Tween(musicFade).Kill();
 }
 
 void SceneController::Inspect(platform::FieldReport& out) const {

@@ -55,7 +55,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static unsigned RoomBit(int room) { return 1u << static_cast<unsigned>(room); }
@@ -65,7 +64,7 @@ private:
     unsigned roomsBeingLeft = 0;
 
     platform::InvokeId nextMusicCall = 0;
-    // The camera slide and the music fade call back into this component, so they go with it.
+    // Both are owned by this component (they call back into it) and stop when it goes.
     platform::TweenId cameraSlide;
     platform::TweenId musicFade;
 };

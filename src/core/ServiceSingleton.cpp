@@ -15,14 +15,18 @@ private:
     static inline std::uint64_t lastId = 0;
 };
 
+const ServiceRun& RunOf(platform::Engine& engine) {
+    if (const ServiceRun* run = engine.Module<ServiceRun>()) return *run;
+    return *engine.AddModule<ServiceRun>();
+}
+
 }  // namespace
 
 std::uint64_t CurrentServiceRun() {
     if (!platform::Engine::HasCurrent()) return 0;
-    auto& engine = platform::Engine::Current();
-    const ServiceRun* run = engine.Module<ServiceRun>();
-    if (!run) run = engine.AddModule<ServiceRun>();
-    return run->id;
+    return RunOf(platform::Engine::Current()).id;
 }
+
+void StartServiceRun(platform::Engine& engine) { RunOf(engine); }
 
 }  // namespace KivvoKit

@@ -23,6 +23,9 @@ namespace KivvoKit {
 
 // The id of the current engine's run (0 without an engine). Ids are never reused.
 std::uint64_t CurrentServiceRun();
+// Marks `engine` with its run id now (done by the game's module installation; otherwise on
+// the first CurrentServiceRun).
+void StartServiceRun(platform::Engine& engine);
 
 template <class T>
 class ServiceSingleton : public platform::Component {

@@ -52,14 +52,20 @@ void GameTitleController::Show() {
     StopBuildUp();
     ResetPose();
     gameObject()->SetActive(true);
-    if (auto* t = T(UpperTitleTransform)) Tween::Scale(t, Vector3(1.0f), 0.4f).SetEase(Ease::OutBack).SetDelay(0.2f);
-    if (auto* t = T(TitleHouseTransform)) Tween::Scale(t, Vector3(1.0f), 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f);
+    // Every title tween belongs to this controller and stops with it.
+    if (auto* t = T(UpperTitleTransform))
+        Tween::Scale(t, Vector3(1.0f), 0.4f).SetEase(Ease::OutBack).SetDelay(0.2f).SetOwner(this);
+    if (auto* t = T(TitleHouseTransform))
+        Tween::Scale(t, Vector3(1.0f), 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).SetOwner(this);
     if (auto* t = T(LowerTitleTransform)) {
-        Tween::Scale(t, Vector3(1.0f), 0.3f).SetEase(Ease::OutQuad).SetDelay(0.5f);
-        Tween::LocalJump(t, Vector3(0.0f, -90.0f, 0.0f), 20.0f, 1, 0.4f).SetEase(Ease::OutQuad).SetDelay(0.5f);
+        Tween::Scale(t, Vector3(1.0f), 0.3f).SetEase(Ease::OutQuad).SetDelay(0.5f).SetOwner(this);
+        Tween::LocalJump(t, Vector3(0.0f, -90.0f, 0.0f), 20.0f, 1, 0.4f)
+            .SetEase(Ease::OutQuad)
+            .SetDelay(0.5f)
+            .SetOwner(this);
     }
-    if (LowerTitleImage) FadeTo(LowerTitleImage, 1.0f, 0.3f).SetEase(Ease::OutQuad).SetDelay(0.5f);
-    if (ButtonPlayImage) FadeTo(ButtonPlayImage, 1.0f, 0.5f).SetEase(Ease::OutQuad).SetDelay(0.8f);
+    if (LowerTitleImage) FadeTo(LowerTitleImage, 1.0f, 0.3f).SetEase(Ease::OutQuad).SetDelay(0.5f).SetOwner(this);
+    if (ButtonPlayImage) FadeTo(ButtonPlayImage, 1.0f, 0.5f).SetEase(Ease::OutQuad).SetDelay(0.8f).SetOwner(this);
 
     StopSmoke();
     StartSmoke(Smoke1Transform, Smoke1Image);
@@ -83,11 +89,11 @@ void GameTitleController::StartSmoke(RectTransform* puff, Image* image) {
     t->SetLocalScale(Vector3(0.7f));
     t->SetLocalPosition(Vector3(100.0f, 500.0f, 0.0f));
     t->SetLocalRotation(platform::math::kIdentity);
-    if (image) FadeTo(image, 0.0f, 1.0f).SetEase(Ease::OutQuad).SetDelay(1.0f);
-    Tween::Scale(t, Vector3(1.0f, 1.0f, 0.0f), 2.0f).SetEase(Ease::OutElastic);
-    Tween::LocalRotate(t, Vector3(0.0f, 0.0f, 90.0f), 2.0f);
-    Tween::LocalMoveX(t, -40.0f, 2.0f).SetEase(Ease::InOutQuad);
-    Tween::LocalMoveY(t, 550.0f, 2.0f).SetEase(Ease::OutQuint).OnComplete([this, puff, image] {
+    if (image) FadeTo(image, 0.0f, 1.0f).SetEase(Ease::OutQuad).SetDelay(1.0f).SetOwner(this);
+    Tween::Scale(t, Vector3(1.0f, 1.0f, 0.0f), 2.0f).SetEase(Ease::OutElastic).SetOwner(this);
+    Tween::LocalRotate(t, Vector3(0.0f, 0.0f, 90.0f), 2.0f).SetOwner(this);
+    Tween::LocalMoveX(t, -40.0f, 2.0f).SetEase(Ease::InOutQuad).SetOwner(this);
+    Tween::LocalMoveY(t, 550.0f, 2.0f).SetEase(Ease::OutQuint).SetOwner(this).OnComplete([this, puff, image] {
         StartSmoke(puff, image);
     });
 }

@@ -6,6 +6,8 @@
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
 #include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
@@ -32,14 +34,12 @@ void GameUIManager::Awake() {
 void GameUIManager::Start() {
     stateSource.Reset(GameManager::instance());
     if (stateSource) {
-        stateSource->gameStateChanged.Add<&GameUIManager::OnGameStateChanged>(this);
+        stateChanged.Connect<&GameUIManager::OnGameStateChanged>(stateSource->gameStateChanged, this);
         OnGameStateChanged();
     }
+    backKey.Connect<&GameUIManager::OnBackKey>(platform::EventSystem::Of(platform::Engine::Current()).backKeyPressed,
+                                               this);
     // The ads manager is asked to show the banner here once it exists.
-}
-
-void GameUIManager::OnDestroy() {
-    if (stateSource) stateSource->gameStateChanged.Remove<&GameUIManager::OnGameStateChanged>(this);
 }
 
 void GameUIManager::OnGameStateChanged() {
@@ -92,8 +92,8 @@ void GameUIManager::ApplyRatePromptRule() {
     }
     if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview) {
         platform::Log::Info("Calling show rate.........");
-        // The rate prompt opens here once it exists.
-        PlayerPrefs::SetInt("rate", 1);
+        // UNBUILT(rate prompt): rateThisApp->Show(), then "rate" = 1. Until the prompt exists
+        // "rate" stays unwritten, so an installation that never saw a prompt is asked later.
     }
 }
 
@@ -115,6 +115,21 @@ void GameUIManager::OnTapOnHomeButton() {
     // The ads manager is asked for an interstitial here once it exists.
 }
 
+void GameUIManager::OnBackKey() {
+    if (!stateSource) return;
+    switch (stateSource->gameState()) {
+        case GameState::Playing:
+            OnTapOnHomeButton();
+            break;
+        case GameState::GameTitle:
+            // UNBUILT(popups): the back key offers to quit here.
+            break;
+        case GameState::Intro:
+        case GameState::Paused:
+            break;
+    }
+}
+
 void GameUIManager::OnTapOnParentalControlButton() {
     // The parental settings popup opens here, then an interstitial is asked for, once both exist.
 }
@@ -131,7 +146,8 @@ void GameUIManager::HideGameTitle() {
 void GameUIManager::ShowGameIntroBars() {
     SetActive(GameIntroGroup, true);
     for (platform::RectTransform* bar : {GameIntroLowerBar, GameIntroUpperBar})
-        if (bar) Tween::Scale(bar->transform(), Vector3(1.0f), kBarSeconds).SetEase(platform::Ease::InOutQuint);
+        if (bar)
+            Tween::Scale(bar->transform(), Vector3(1.0f), kBarSeconds).SetEase(platform::Ease::InOutQuint).SetOwner(this);
 }
 
 void GameUIManager::HideGameIntroBars() {
@@ -142,13 +158,15 @@ void GameUIManager::HideGameIntroBars() {
     };
     if (GameIntroUpperBar)
         Tween::Scale(GameIntroUpperBar->transform(), Vector3(1.0f, 0.0f, 1.0f), kBarSeconds)
-            .SetEase(platform::Ease::InOutQuint);
+            .SetEase(platform::Ease::InOutQuint)
+            .SetOwner(this);
     if (!GameIntroLowerBar) {
         finish();
         return;
     }
     Tween::Scale(GameIntroLowerBar->transform(), Vector3(1.0f, 0.0f, 1.0f), kBarSeconds)
         .SetEase(platform::Ease::InOutQuint)
+        .SetOwner(this)
         .OnComplete(finish);
 }
 

@@ -1,11 +1,13 @@
 // GameUIManager: the thin layer of buttons over the play scene: the menu group (home and
 // parental settings), the room arrows with their one-second lock, the film bars of the
 // introduction, and the title's Play button, which chooses between the first introduction and
-// direct play and, once per installation, opens the rate prompt.
+// direct play and, once per installation, opens the rate prompt. The back key (Escape on
+// desktop) acts as the home button while playing.
 #pragma once
 
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
+#include "platform/core/Subscription.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -55,14 +57,16 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnGameStateChanged();
+    void OnBackKey();
     void ApplyRatePromptRule();
     void PlaySound(const platform::AudioClip* clip) const;
     int CurrentRoom() const;
 
-    // The manager whose state we follow, so we can unsubscribe even after it is gone.
+    // The manager whose state we follow; the subscription leaves its event when we go.
     platform::Ref<GameManager> stateSource;
+    platform::Subscription<> stateChanged;
+    platform::Subscription<> backKey;
 };

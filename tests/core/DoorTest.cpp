@@ -29,7 +29,12 @@ using testing_support::WorldTest;
 
 namespace {
 
-AudioClip Clip(const std::string& name) { return AudioClip{name, 100, 1, std::vector<float>(50, 0.1f)}; }
+// Half a second of silence at a low sample rate: only its length matters here.
+AudioClip Clip(const std::string& name) {
+    AudioClip clip{name, 100, 1, {}};
+    clip.samples.resize(50);
+    return clip;
+}
 
 // The owner on the door's object: records every change it is told.
 class Cupboard : public Component, public IDoorEvents {

@@ -97,7 +97,7 @@ TEST_F(GameDelegateTest, ADestroyedDelegateStopsListening) {
 TEST_F(GameDelegateTest, PlayGameClicksOnTheSoundEffectChannel) {
     AudioSystem::Of(world.engine()).UseNullBackend();
     AudioClip click;
-    click.samples.assign(4410, 0.5f);
+    click.samples.resize(4410);
     auto* kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
     world.Create("SceneSound")->AddComponent<SceneSound>()->GenericButton = &click;
     manager->soundKit = kit;

@@ -26,7 +26,9 @@ namespace {
 
 // A clip of `seconds` at a low sample rate: only its length matters here.
 AudioClip Clip(const std::string& name, float seconds) {
-    return AudioClip{name, 100, 1, std::vector<float>(static_cast<std::size_t>(seconds * 100.0f), 0.1f)};
+    AudioClip clip{name, 100, 1, {}};
+    clip.samples.resize(static_cast<std::size_t>(seconds * 100.0f));
+    return clip;
 }
 
 class SceneControllerTest : public WorldTest {
@@ -224,6 +226,41 @@ TEST_F(SceneControllerTest, ARoomSoundFadesOutWhenItsRoomIsLeftAndBackOnReturn) 
     scene->ChangeRoom(+1);
     world.StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(tap->volume, 1.0f) << "a removed sound is left alone";
+}
+
+TEST_F(SceneControllerTest, ARoomChangeLeavesFadesThatOthersRunOnARoomSound) {
+    // The tap is being turned off: its owner fades it out over 3 s and then stops it.
+    AudioSource* tap = kit->FindFreeAudioSource(KivvoKit::SoundKitChannel::SFX_CHANNEL);
+    kit->PlayClip(&tapWater, tap);
+    tap->loop = true;
+    rooms[1]->AddAudioSource(tap);
+    bool stoppedByOwner = false;
+    Tween ownerFade = Tween::To(
+        tap, [tap] { return tap->volume; }, [tap](float v) { tap->volume = v; }, 0.0f, 3.0f);
+    ownerFade.OnComplete([tap, &stoppedByOwner] {
+        tap->Stop();
+        stoppedByOwner = true;
+    });
+
+    scene->ChangeRoom(+1);
+    world.StepSeconds(1.5f);  // room 1 has been left and its fade-out has run
+    EXPECT_TRUE(ownerFade.IsActive()) << "the room stops only its own fades";
+    world.StepSeconds(1.6f);
+    EXPECT_TRUE(stoppedByOwner);
+    EXPECT_FALSE(tap->isPlaying());
+}
+
+TEST_F(SceneControllerTest, ARoomSoundWhoseSourceDiedIsSkippedAndDropped) {
+    auto* shower = world.Create("Shower")->AddComponent<AudioSource>();
+    rooms[1]->AddAudioSource(shower);
+    ASSERT_EQ(rooms[1]->RoomAudioSources.Count(), 1u);
+    Object::Destroy(shower->gameObject());
+    world.Step();
+
+    scene->ChangeRoom(+1);  // leaving room 1 fades its sounds: the dead one must not be touched
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(rooms[1]->RoomAudioSources.Count(), 0u);
+    EXPECT_EQ(rooms[1]->RoomAudioSources.Stored(), 0u) << "the fade dropped the dead entry";
 }
 
 TEST_F(SceneControllerTest, TheThreeTracksPlayInTurnEachAfterThePreviousOnesLength) {

@@ -42,7 +42,7 @@ protected:
 TEST_F(WorldTest, SteadyFramesOfStateChangesMessagesAndSoundsAllocateNothing) {
     AudioSystem::Of(world.engine()).UseNullBackend();
     AudioClip drop;
-    drop.samples.assign(2000, 0.2f);
+    drop.samples.resize(2000);
     auto* kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
     world.Create("SceneSound")->AddComponent<SceneSound>()->OnDrop = &drop;
     auto* game = world.Create("GameManager")->AddComponent<GameManager>();

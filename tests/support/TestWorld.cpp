@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
+#include "core/InstallGameModules.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Random.h"
-#include "platform/input/EventSystem.h"
 #include "platform/input/InputQueue.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -33,8 +33,8 @@ TestWorld::TestWorld() : dataFolder(MakeTempFolder()) {
     platform::PlayerPrefs::Open(dataFolder);
     world = std::make_unique<platform::Engine>();
     world->random.InitState(12345);
+    InstallGameModules(*world);  // the same modules, in the same order, as the game
     mainScene = world->scenes().CreateScene("Test");
-    platform::EventSystem::Of(*world);  // drains the input queue every frame
 }
 
 TestWorld::~TestWorld() {

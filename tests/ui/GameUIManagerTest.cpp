@@ -14,6 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/InputQueue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -27,7 +28,12 @@ using testing_support::WorldTest;
 
 namespace {
 
-AudioClip Clip(const std::string& name) { return AudioClip{name, 100, 1, std::vector<float>(50, 0.1f)}; }
+// Half a second of silence at a low sample rate: only its length matters here.
+AudioClip Clip(const std::string& name) {
+    AudioClip clip{name, 100, 1, {}};
+    clip.samples.resize(50);
+    return clip;
+}
 
 class GameUIManagerTest : public WorldTest {
 protected:
@@ -149,11 +155,11 @@ TEST_F(GameUIManagerTest, ArrivingInAnEndRoomByArrowHidesItsArrowAtOnce) {
     }
 }
 
-TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingAtTheSecondPlayTapOnly) {
+TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingFromTheSecondPlayTapAndLeavesRateUnwritten) {
     // First tap ever: no prompt, and the introduction starts (no button sound).
     hud->OnTapOnPlayButton();
     EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
     EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
     EXPECT_EQ(manager->gameState(), GameState::Intro);
     EXPECT_FALSE(Played(&genericButton));
@@ -164,18 +170,28 @@ TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingAtTheSecondPlayTapOnly
     EXPECT_EQ(manager->gameState(), GameState::GameTitle);
     EXPECT_TRUE(Played(&closeWindow));
 
-    // Second tap: the prompt, then straight to play with the button sound.
+    // Second tap: the prompt is asked for, then straight to play with the button sound. No
+    // prompt can open yet, so "rate" is not written and a later tap asks again.
     hud->OnTapOnPlayButton();
     EXPECT_EQ(world.log().Count("Calling show rate........."), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
     EXPECT_EQ(manager->gameState(), GameState::Playing);
     EXPECT_TRUE(Played(&genericButton));
 
+    hud->OnTapOnHomeButton();
+    hud->OnTapOnPlayButton();
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+}
+
+TEST_F(GameUIManagerTest, AnInstallationThatHasSeenThePromptIsNotAskedAgain) {
+    PlayerPrefs::SetInt("play_num", 1);
+    PlayerPrefs::SetInt("rate", 1);
     for (int i = 0; i < 3; ++i) {
-        hud->OnTapOnHomeButton();
         hud->OnTapOnPlayButton();
+        hud->OnTapOnHomeButton();
     }
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 1) << "once per installation";
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
 }
 
 TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
@@ -185,8 +201,29 @@ TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
         hud->OnTapOnHomeButton();
     }
     EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("rate", 0), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
     EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+}
+
+TEST_F(GameUIManagerTest, TheBackKeyGoesHomeFromPlayAndDoesNothingElseYet) {
+    const struct {
+        GameState from, to;
+        bool homeSound;
+    } cases[] = {
+        {GameState::Playing, GameState::GameTitle, true},
+        {GameState::GameTitle, GameState::GameTitle, false},
+        {GameState::Intro, GameState::Intro, false},
+        {GameState::Paused, GameState::Paused, false},
+    };
+    for (const auto& c : cases) {
+        for (AudioSource* s : kit->sfxChannels)
+            if (s) s->Stop();
+        manager->SetGameState(c.from);
+        InputQueue::Of(world.engine()).PushBackKey();
+        world.Step();
+        EXPECT_EQ(manager->gameState(), c.to) << GameStateName(c.from);
+        EXPECT_EQ(Played(&closeWindow), c.homeSound) << GameStateName(c.from);
+    }
 }
 
 TEST_F(GameUIManagerTest, TheFilmBarsCloseAndPlayBegins) {

@@ -28,12 +28,27 @@ Engine::~Engine() {
     g_current = this;
     tearingDown = true;
     // Teardown mirrors set-up: objects (with their OnDisable/OnDestroy) first, then modules.
-    for (auto& go : objects)
-        if (go && !go->transform()->parent()) DestroyTree(go.get());
+    // The walk goes by index and repeats until nothing is left: a teardown handler may detach
+    // a child into a root the walk has already passed (creating objects is refused meanwhile).
+    for (bool destroyedAny = true; destroyedAny;) {
+        destroyedAny = false;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject* go = objects[i].get();
+            if (!go || go->transform()->parent()) continue;
+            DestroyTree(go);
+            destroyedAny = true;
+        }
+    }
     objects.clear();
     routineRunner.reset();
     delayedCalls.reset();
-    while (!modules.empty()) modules.pop_back();
+    // Last added goes first; a module being destroyed is already out of the list, so look-ups
+    // from its destructor do not find it half-destroyed.
+    while (!modules.empty()) {
+        std::unique_ptr<EngineModule> module = std::move(modules.back().module);
+        modules.pop_back();
+        module.reset();
+    }
     sceneManager.reset();
     g_current = outer == this ? previous : outer;
 }
@@ -46,6 +61,11 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 GameObject* Engine::NewObject(std::string name, Scene* scene) {
+    if (tearingDown) {
+        // A teardown handler asked for a new object: the world it would live in is going.
+        Log::Error("Not creating '" + name + "': the engine is shutting down");
+        return nullptr;
+    }
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     GameObject* go = owned.get();
     go->AddComponent<Transform>();

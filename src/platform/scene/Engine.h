@@ -50,10 +50,17 @@ public:
     }
     template <class M>
     M* Module() const {
-        for (const auto& m : modules)
-            if (m.type == std::type_index(typeid(M))) return static_cast<M*>(m.module.get());
-        return nullptr;
+        const int at = ModuleIndex<M>();
+        return at < 0 ? nullptr : static_cast<M*>(modules[static_cast<std::size_t>(at)].module.get());
     }
+    // Where M runs among the modules (its place in every phase), or -1 when it was not added.
+    template <class M>
+    int ModuleIndex() const {
+        for (std::size_t i = 0; i < modules.size(); ++i)
+            if (modules[i].type == std::type_index(typeid(M))) return static_cast<int>(i);
+        return -1;
+    }
+    std::size_t moduleCount() const { return modules.size(); }
 
     // All objects of type T on active objects of the loaded scenes, in creation order.
     template <class T>
@@ -87,7 +94,8 @@ public:
     void FlushDestroyed();
 
     std::size_t objectCount() const { return liveObjects; }
-    // True while the engine destroys everything it holds, on its way out.
+    // True while the engine destroys everything it holds, on its way out; no object can be
+    // created then.
     bool isTearingDown() const { return tearingDown; }
 
 private:

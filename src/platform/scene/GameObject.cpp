@@ -15,6 +15,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
     Scene* scene = parent ? parent->gameObject()->scene() : engine.scenes().GetActiveScene();
     GameObject* go = engine.NewObject(std::move(name), scene);
+    if (!go) return nullptr;
     if (parent) go->transform()->SetParent(parent, false);
     engine.RefreshActive(go);
     return go;
@@ -23,7 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::Create(std::string name, Scene& scene) {
     Engine& engine = Engine::Current();
     GameObject* go = engine.NewObject(std::move(name), &scene);
-    engine.RefreshActive(go);
+    if (go) engine.RefreshActive(go);
     return go;
 }
 

@@ -18,6 +18,7 @@ class Transform;
 class GameObject final : public Object {
 public:
     // Creates an object under `parent` (in its scene), or at the root of the active scene.
+    // While the engine shuts down nothing is created: both return null, with an error line.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // Creates an object at the root of `scene`.
     static GameObject* Create(std::string name, Scene& scene);

@@ -68,6 +68,8 @@ public:
         return n;
     }
     bool Empty() const { return Count() == 0; }
+    // Entries held, dead ones included until the next Prune.
+    std::size_t Stored() const { return entries.size(); }
     // The first living entry, or null.
     T* First() const {
         for (const Entry& e : entries)
