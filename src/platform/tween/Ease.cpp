@@ -10,16 +10,21 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kTwoPi = 2.0f * kPi;
 
-float Pow(float t, int n) {
-    float r = 1.0f;
-    for (int i = 0; i < n; ++i) r *= t;
+// The power as a compile-time count, so each curve is a few multiplications.
+template <int N>
+float Pow(float t) {
+    float r = t;
+    for (int i = 1; i < N; ++i) r *= t;
     return r;
 }
-float InPow(float t, int n) { return Pow(t, n); }
-float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
-float InOutPow(float t, int n) {
-    if (t < 0.5f) return Pow(2.0f, n - 1) * Pow(t, n);
-    return 1.0f - Pow(-2.0f * t + 2.0f, n) * 0.5f;
+template <int N>
+float InPow(float t) { return Pow<N>(t); }
+template <int N>
+float OutPow(float t) { return 1.0f - Pow<N>(1.0f - t); }
+template <int N>
+float InOutPow(float t) {
+    if (t < 0.5f) return static_cast<float>(1 << (N - 1)) * Pow<N>(t);
+    return 1.0f - Pow<N>(-2.0f * t + 2.0f) * 0.5f;
 }
 
 float OutBounce(float t) {
@@ -54,14 +59,14 @@ float InElastic(float t, float a, float p) {
     if (p == 0.0f) p = 0.3f;
     const float s = ElasticShift(a, p);
     const float u = t - 1.0f;
-    return -(a * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * kTwoPi / p));
+    return -(a * std::exp2(10.0f * u) * std::sin((u - s) * kTwoPi / p));
 }
 float OutElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     if (p == 0.0f) p = 0.3f;
     const float s = ElasticShift(a, p);
-    return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * kTwoPi / p) + 1.0f;
+    return a * std::exp2(-10.0f * t) * std::sin((t - s) * kTwoPi / p) + 1.0f;
 }
 float InOutElastic(float t, float a, float p) {
     if (t <= 0.0f) return 0.0f;
@@ -70,8 +75,8 @@ float InOutElastic(float t, float a, float p) {
     const float s = ElasticShift(a, p);
     const float u = 2.0f * t - 1.0f;
     const float wave = a * std::sin((u - s) * kTwoPi / p);
-    if (u < 0.0f) return -0.5f * std::pow(2.0f, 10.0f * u) * wave;
-    return 0.5f * std::pow(2.0f, -10.0f * u) * wave + 1.0f;
+    if (u < 0.0f) return -0.5f * std::exp2(10.0f * u) * wave;
+    return 0.5f * std::exp2(-10.0f * u) * wave + 1.0f;
 }
 
 float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
@@ -123,25 +128,25 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
         case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
         case Ease::OutSine: return std::sin(t * kPi * 0.5f);
         case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InQuad: return InPow<2>(t);
+        case Ease::OutQuad: return OutPow<2>(t);
+        case Ease::InOutQuad: return InOutPow<2>(t);
+        case Ease::InCubic: return InPow<3>(t);
+        case Ease::OutCubic: return OutPow<3>(t);
+        case Ease::InOutCubic: return InOutPow<3>(t);
+        case Ease::InQuart: return InPow<4>(t);
+        case Ease::OutQuart: return OutPow<4>(t);
+        case Ease::InOutQuart: return InOutPow<4>(t);
+        case Ease::InQuint: return InPow<5>(t);
+        case Ease::OutQuint: return OutPow<5>(t);
+        case Ease::InOutQuint: return InOutPow<5>(t);
+        case Ease::InExpo: return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+        case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            if (t < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * t - 10.0f);
-            return 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+            if (t < 0.5f) return 0.5f * std::exp2(20.0f * t - 10.0f);
+            return 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
         case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:

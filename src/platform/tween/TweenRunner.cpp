@@ -173,7 +173,7 @@ bool TweenRunner::FireHook(std::uint32_t i, std::uint32_t generation, TweenEvent
 // Frame
 
 // Apply for a float, Vector3 or colour tween with nothing to watch; false for other kinds.
-bool TweenRunner::SetPlainValue(std::uint32_t i, const Core& c, float e) {
+[[gnu::always_inline]] inline bool TweenRunner::SetPlainValue(std::uint32_t i, const Core& c, float e) {
     const Setter& set = AccessAt(i).set;
     switch (c.kind) {
         case Kind::Vector3:
@@ -192,7 +192,7 @@ bool TweenRunner::SetPlainValue(std::uint32_t i, const Core& c, float e) {
 // What Goto does for the frame of nearly every tween, a started one within a loop, without its
 // start, loop and end handling; the same arithmetic, so the values are the same either way.
 // Returns false, changing nothing, when Goto must take the frame; else `alive` is Goto's result.
-bool TweenRunner::Advance(std::uint32_t i, Core& c, double t, bool& alive) {
+[[gnu::always_inline]] inline bool TweenRunner::Advance(std::uint32_t i, Core& c, double t, bool& alive) {
     if (!c.started || c.finished || c.lost || c.recapture || c.kind == Kind::Sequence || t < c.elapsed) return false;
     const double play = t - c.delay;
     const double duration = c.duration;
@@ -205,7 +205,7 @@ bool TweenRunner::Advance(std::uint32_t i, Core& c, double t, bool& alive) {
     const float e = EvaluateEase(c.ease, static_cast<float>(backward ? 1.0 - fraction : fraction), c.overshoot, c.period);
     if (c.watched || !SetPlainValue(i, c, e)) Apply(i, e);
     alive = c.live && c.generation == generation;  // a setter may kill it
-    if (alive && !c.lost) alive = Fire(i, generation, TweenEvent::Update);
+    if (alive && !c.lost && (c.hookMask & Bit(TweenEvent::Update))) alive = FireHook(i, generation, TweenEvent::Update);
     return true;
 }
 

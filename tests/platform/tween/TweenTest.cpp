@@ -354,3 +354,50 @@ TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
     world.Step(15);
     EXPECT_EQ(box->position().x, 1.0f);
 }
+
+// A value tween with no object to watch skips the liveness check each frame; giving it one
+// once it runs must bring the check back.
+TEST_F(TweenTest, AValueTweenGivenAnObjectAfterItStartedStopsSilentlyWithIt) {
+    enum class Tie { Target, Owner };
+    for (const Tie tie : {Tie::Target, Tie::Owner}) {
+        SCOPED_TRACE(tie == Tie::Target ? "target" : "owner");
+        calls.clear();
+        float value = 0.0f;
+        Tween t = Tween::To({}, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+        Record(t);
+        world.Step(10);
+        GameObject* holder = world.Create("Holder");
+        if (tie == Tie::Target)
+            t.SetTarget(holder);
+        else
+            t.SetOwner(holder);
+        world.Step(5);
+        Object::Destroy(holder);
+        world.Step(1);  // destroyed at the end of this frame
+        const float atDeath = value;
+        world.Step(5);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(value, atDeath);
+        EXPECT_EQ(calls, Calls{"start"});
+    }
+}
+
+TEST_F(TweenTest, ASetterThatKillsItsOwnTweenEndsItBeforeItsUpdateCallback) {
+    Tween t;
+    int sets = 0;
+    int updates = 0;
+    int kills = 0;
+    t = Tween::To({}, [] { return 0.0f; },
+                  [&](float) {
+                      if (++sets == 3) t.Kill();
+                  },
+                  1.0f, 1.0f)
+            .OnUpdate([&] { ++updates; })
+            .OnKill([&] { ++kills; });
+    world.Step(10);
+    EXPECT_EQ(sets, 3);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(runner().ActiveCount(), 0);
+}
