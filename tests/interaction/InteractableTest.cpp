@@ -95,8 +95,9 @@ TEST_F(InteractableTest, AnObjectThatDiesAndRespawnsComesBackHomeAtUnitScale) {
 }
 
 TEST_F(InteractableTest, TheOverlapFlagIsSetByAnyTriggerAndClearedByAnyThatLeaves) {
-    // Side by side on the floor, solid boxes apart, overlap volumes just touching each other.
-    const float apart = kSide + 0.1f;
+    // Side by side on the floor, solid boxes apart, overlap volumes (15% larger than the body)
+    // reaching into each other.
+    const float apart = kSide + 0.05f;
     Thing middle = MakeThing("Middle", kHome);
     Settle();
     EXPECT_FALSE(middle.trigger->IsTouchingOtherInteractableTrigger) << "the floor is not a trigger";

@@ -1,10 +1,11 @@
 // The backyard: grass inside a picket fence with the two-winged garden gate to the street, the
 // vegetable bed at the front, a tree, a fountain, a bird house, the mailbox, a handcart and a
 // bench.
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/Food.h"
+#include "content/house/props/Garden.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

@@ -1,9 +1,11 @@
 // The bathroom with its laundry corner: a shower, the washing machine with its round door and
 // a laundry basket, a washbasin under a mirror, a toilet and a towel rail.
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/BathThings.h"
+#include "content/house/props/Laundry.h"
+#include "content/house/props/Toys.h"
 #include "core/Door.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ProceduralTexture.h"

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/Bedding.h"
+#include "content/house/props/Food.h"
+#include "content/house/props/HomeThings.h"
+#include "content/house/props/Toys.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

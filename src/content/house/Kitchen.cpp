@@ -1,9 +1,10 @@
 // The kitchen: fridge, stove with oven, sink and dishwasher along the back wall under one
 // counter, shelves with jars, and a table with chairs in the middle.
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/Food.h"
+#include "content/house/props/Kitchenware.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

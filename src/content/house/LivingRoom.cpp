@@ -1,9 +1,10 @@
 // The living room, where play starts: the front door to the street, a sofa with cushions, the
 // television on its stand, a radio, a coffee table on a round rug and a floor lamp.
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/HomeThings.h"
+#include "content/house/props/Kitchenware.h"
 #include "core/Door.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"

@@ -23,7 +23,7 @@ constexpr float kHandleInset = 0.12f;    // from the leaf's free edge
 
 // Where the hinge sits relative to the leaf centre, and the open angle that swings the leaf
 // towards the viewer (-Z) about it.
-Vector3 HingeOffset(const LeafSpec& leaf) {
+Vector3 HingeOffset(const LeafDesign& leaf) {
     switch (leaf.hinge) {
         case Hinge::Left: return Vector3(-leaf.size.x * 0.5f, 0.0f, 0.0f);
         case Hinge::Right: return Vector3(leaf.size.x * 0.5f, 0.0f, 0.0f);
@@ -41,7 +41,7 @@ Vector3 OpenAngle(Hinge hinge) {
     return Vector3(0.0f);
 }
 
-Vector3 HandlePosition(const LeafSpec& leaf) {
+Vector3 HandlePosition(const LeafDesign& leaf) {
     const float front = -leaf.size.z * 0.5f - kHandleRadius * 0.5f;
     switch (leaf.hinge) {
         case Hinge::Left: return Vector3(leaf.size.x * 0.5f - kHandleInset, 0.0f, front);
@@ -51,7 +51,7 @@ Vector3 HandlePosition(const LeafSpec& leaf) {
     return Vector3(0.0f);
 }
 
-platform::GameObject* TapObject(platform::Transform* furniture, const LeafSpec& leaf, const Vector3& position) {
+platform::GameObject* TapObject(platform::Transform* furniture, const LeafDesign& leaf, const Vector3& position) {
     platform::GameObject* tap = Group(furniture, leaf.name, position);
     tap->AddComponent<platform::BoxTouchArea>()->size = Vector2(leaf.size.x, leaf.size.y);
     return tap;
@@ -63,7 +63,7 @@ void Register(RoomParts& room, Door* door) {
 
 }  // namespace
 
-Door* MakeSwingDoor(RoomParts& room, platform::Transform* furniture, const LeafSpec& leaf) {
+Door* MakeSwingDoor(RoomParts& room, platform::Transform* furniture, const LeafDesign& leaf) {
     const Vector3 toHinge = HingeOffset(leaf);
     platform::GameObject* hinge = Group(furniture, leaf.name + "Hinge", leaf.centre + toHinge);
     platform::GameObject* panel = Block(hinge->transform(), leaf.name + "Leaf", leaf.size, leaf.material, -toHinge, 0.035f);
@@ -89,7 +89,7 @@ Door* MakeSwingDoor(RoomParts& room, platform::Transform* furniture, const LeafS
     return door;
 }
 
-Door* MakeDrawer(RoomParts& room, platform::Transform* furniture, const LeafSpec& leaf, float pull) {
+Door* MakeDrawer(RoomParts& room, platform::Transform* furniture, const LeafDesign& leaf, float pull) {
     // The slide carries the drawer's front and its box behind it.
     platform::GameObject* slide = Group(furniture, leaf.name + "Slide", leaf.centre);
     platform::GameObject* panel = Block(slide->transform(), leaf.name + "Front", leaf.size, leaf.material, Vector3(0.0f), 0.03f);

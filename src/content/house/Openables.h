@@ -15,7 +15,7 @@ namespace content {
 
 enum class Hinge { Left, Right, Bottom };
 
-struct LeafSpec {
+struct LeafDesign {
     std::string name;      // the tap object's name, e.g. "FridgeDoor"
     Vector3 centre{0.0f};  // centre of the closed leaf, local to the furniture
     Vector3 size{1.0f};    // width, height, thickness
@@ -26,9 +26,9 @@ struct LeafSpec {
 
 // A leaf that swings about a side hinge (about 100 degrees, towards the viewer) or drops down
 // about its bottom edge (80 degrees).
-Door* MakeSwingDoor(RoomParts& room, platform::Transform* furniture, const LeafSpec& leaf);
+Door* MakeSwingDoor(RoomParts& room, platform::Transform* furniture, const LeafDesign& leaf);
 // A drawer whose front is `leaf` (hinge ignored); it slides `pull` units towards the viewer.
-Door* MakeDrawer(RoomParts& room, platform::Transform* furniture, const LeafSpec& leaf, float pull);
+Door* MakeDrawer(RoomParts& room, platform::Transform* furniture, const LeafDesign& leaf, float pull);
 
 // The backyard's garden gate: two wings that swing open together at a tap.
 FrontDoor_OpenClose* MakeGardenGate(RoomParts& room, const Vector3& position, float width, float height);

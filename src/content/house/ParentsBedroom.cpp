@@ -1,9 +1,11 @@
 // The parents' bedroom: a double bed under the window with curtains, bedside tables with lamps,
 // a wardrobe with two doors and a closet with three drawers.
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/Bedding.h"
+#include "content/house/props/HomeThings.h"
+#include "content/house/props/Kitchenware.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

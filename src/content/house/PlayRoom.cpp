@@ -2,9 +2,9 @@
 #include <cmath>
 #include <vector>
 
-#include "content/house/Draggables.h"
 #include "content/house/Furniture.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/Toys.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

@@ -12,6 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 namespace house_testing {
@@ -34,9 +35,8 @@ protected:
 
     // The managers the play scene holds next to the house, which its components ask for.
     void AddManagers(platform::Scene& scene) {
-        platform::GameObject* managers = platform::GameObject::Create("Managers", scene);
-        managers->AddComponent<GameManager>();
-        auto* rooms = managers->AddComponent<SceneController>();
+        const testing_support::Managers managers = testing_support::AddManagers(scene);
+        auto* rooms = managers.holder->AddComponent<SceneController>();
         for (std::size_t i = 0; i < layout.rooms.size(); ++i) rooms->RoomList[i] = layout.rooms[i];
     }
 

@@ -1,0 +1,17 @@
+// Cups and plates.
+// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
+// `position` is where it stands, room-local.
+#pragma once
+
+#include <string>
+
+#include "content/house/Toolkit.h"
+
+class Interactable;
+
+namespace content {
+
+Interactable* MakeCup(RoomParts& room, std::string name, const Vector3& position, const Color& color);
+Interactable* MakePlate(RoomParts& room, std::string name, const Vector3& position, const Color& color);
+
+}  // namespace content

@@ -1,0 +1,115 @@
+#include "content/house/props/Toys.h"
+
+#include "content/house/Draggables.h"
+#include "interaction/InteractableType.h"
+#include "platform/render/ProceduralTexture.h"
+
+namespace content {
+
+using platform::ProceduralMesh;
+using platform::ProceduralTexture;
+
+namespace {
+
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+Interactable* MakeBall(RoomParts& room, const Vector3& position) {
+    Interactable* it = MakeDraggable(
+        room, {.name = "Ball", .mass = 0.3f, .shape = BodyShape::Sphere, .size = Vector3(0.4f), .bounce = 0.6f},
+        position);
+    auto material =
+        Pattern(ProceduralTexture::Stripes(Color(1.0f, 0.35f, 0.35f, 1.0f), Color(1.0f, 0.95f, 0.4f, 1.0f), 3));
+    Shape(ViewOf(it), "Sphere", ProceduralMesh::Sphere(0.2f), material, Vector3(0.0f));
+    return it;
+}
+
+Interactable* MakeToyBlock(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
+    Interactable* it = MakeDraggable(room, {.name = std::move(name), .mass = 0.2f, .size = Vector3(0.24f)}, position);
+    auto material = Pattern(ProceduralTexture::Stars(color, kWhite, 2, 64));
+    Block(ViewOf(it), "Cube", Vector3(0.24f), material, Vector3(0.0f), 0.04f);
+    return it;
+}
+
+Interactable* MakeToyCar(RoomParts& room, const Vector3& position) {
+    Interactable* it =
+        MakeDraggable(room, {.name = "ToyCar", .mass = 0.3f, .size = Vector3(0.42f, 0.22f, 0.22f)}, position);
+    platform::Transform* v = ViewOf(it);
+    Block(v, "Body", Vector3(0.42f, 0.1f, 0.2f), Paint(Color(0.3f, 0.75f, 1.0f, 1.0f)), Vector3(0.0f, -0.02f, 0.0f),
+          0.04f);
+    Block(v, "Cabin", Vector3(0.22f, 0.09f, 0.18f), Paint(Color(0.85f, 0.95f, 1.0f, 1.0f)),
+          Vector3(-0.02f, 0.07f, 0.0f), 0.04f);
+    for (int i = 0; i < 4; ++i)
+        Shape(v, "Wheel" + std::to_string(i), ProceduralMesh::Cylinder(0.05f, 0.04f, 16),
+              Paint(Color(0.2f, 0.2f, 0.25f, 1.0f)), Vector3(i < 2 ? -0.13f : 0.13f, -0.06f, i % 2 ? 0.1f : -0.1f),
+              Vector3(90.0f, 0.0f, 0.0f));
+    return it;
+}
+
+Interactable* MakeTeddy(RoomParts& room, std::string name, const Vector3& position, const Color& fur) {
+    Interactable* it = MakeDraggable(room,
+                                     {.name = std::move(name),
+                                      .type = InteractableType::PLUSH,
+                                      .mass = 0.4f,
+                                      .shape = BodyShape::Capsule,
+                                      .size = Vector3(0.34f, 0.5f, 0.3f)},
+                                     position);
+    platform::Transform* v = ViewOf(it);
+    const MaterialPtr coat = Paint(fur);
+    const MaterialPtr dark = Paint(Color(0.25f, 0.18f, 0.15f, 1.0f));
+    Shape(v, "Tummy", ProceduralMesh::Sphere(0.15f), coat, Vector3(0.0f, -0.09f, 0.0f));
+    Shape(v, "Head", ProceduralMesh::Sphere(0.11f), coat, Vector3(0.0f, 0.13f, 0.0f));
+    for (float side : {-1.0f, 1.0f}) {
+        Shape(v, side < 0 ? "EarLeft" : "EarRight", ProceduralMesh::Sphere(0.045f, 12, 8), coat,
+              Vector3(side * 0.09f, 0.22f, 0.0f));
+        Shape(v, side < 0 ? "EyeLeft" : "EyeRight", ProceduralMesh::Sphere(0.016f, 8, 6), dark,
+              Vector3(side * 0.04f, 0.15f, -0.1f));
+        Shape(v, side < 0 ? "ArmLeft" : "ArmRight", ProceduralMesh::Capsule(0.045f, 0.18f, 10, 4), coat,
+              Vector3(side * 0.15f, -0.05f, -0.02f), Vector3(0.0f, 0.0f, side * 40.0f));
+    }
+    Shape(v, "Snout", ProceduralMesh::Sphere(0.045f, 12, 8), Paint(Color(1.0f, 0.92f, 0.8f, 1.0f)),
+          Vector3(0.0f, 0.11f, -0.09f));
+    Shape(v, "Nose", ProceduralMesh::Sphere(0.018f, 8, 6), dark, Vector3(0.0f, 0.12f, -0.13f));
+    return it;
+}
+
+Interactable* MakeDrum(RoomParts& room, const Vector3& position) {
+    Interactable* it =
+        MakeDraggable(room, {.name = "Drum", .mass = 0.5f, .size = Vector3(0.36f, 0.26f, 0.36f)}, position);
+    platform::Transform* v = ViewOf(it);
+    Shape(v, "Shell", ProceduralMesh::Cylinder(0.18f, 0.24f),
+          Pattern(ProceduralTexture::Stripes(Color(1.0f, 0.4f, 0.4f, 1.0f), kWhite, 4)), Vector3(0.0f));
+    Shape(v, "Skin", ProceduralMesh::Cylinder(0.185f, 0.03f), Paint(Color(1.0f, 0.96f, 0.85f, 1.0f)),
+          Vector3(0.0f, 0.12f, 0.0f));
+    return it;
+}
+
+Interactable* MakeRattle(RoomParts& room, const Vector3& position) {
+    Interactable* it =
+        MakeDraggable(room, {.name = "Rattle", .mass = 0.2f, .size = Vector3(0.34f, 0.12f, 0.12f)}, position);
+    platform::Transform* v = ViewOf(it);
+    Shape(v, "Handle", ProceduralMesh::Cylinder(0.025f, 0.2f, 10), Paint(Color(1.0f, 0.8f, 0.35f, 1.0f)),
+          Vector3(-0.05f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 90.0f));
+    Shape(v, "RattleBall", ProceduralMesh::Sphere(0.06f), Paint(Color(1.0f, 0.5f, 0.7f, 1.0f)),
+          Vector3(0.1f, 0.0f, 0.0f));
+    return it;
+}
+
+Interactable* MakeRubberDuck(RoomParts& room, const Vector3& position) {
+    Interactable* it = MakeDraggable(
+        room,
+        {.name = "RubberDuck", .type = InteractableType::BATH_TOY, .mass = 0.2f, .size = Vector3(0.26f, 0.24f, 0.2f)},
+        position);
+    platform::Transform* v = ViewOf(it);
+    const MaterialPtr yellow = Paint(Color(1.0f, 0.88f, 0.25f, 1.0f));
+    Shape(v, "Body", ProceduralMesh::Sphere(0.11f), yellow, Vector3(0.0f, -0.05f, 0.0f));
+    Shape(v, "Head", ProceduralMesh::Sphere(0.07f), yellow, Vector3(-0.05f, 0.06f, 0.0f));
+    Shape(v, "Beak", ProceduralMesh::Cone(0.03f, 0.07f, 12), Paint(Color(1.0f, 0.55f, 0.2f, 1.0f)),
+          Vector3(-0.13f, 0.05f, 0.0f), Vector3(0.0f, 0.0f, 90.0f));
+    Shape(v, "Eye", ProceduralMesh::Sphere(0.012f, 8, 6), Paint(Color(0.1f, 0.1f, 0.15f, 1.0f)),
+          Vector3(-0.08f, 0.09f, -0.05f));
+    return it;
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+// Toys: balls, blocks, cars, plush animals, music makers and bath toys.
+// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
+// `position` is where it stands, room-local.
+#pragma once
+
+#include <string>
+
+#include "content/house/Toolkit.h"
+
+class Interactable;
+
+namespace content {
+
+Interactable* MakeBall(RoomParts& room, const Vector3& position);
+Interactable* MakeToyBlock(RoomParts& room, std::string name, const Vector3& position, const Color& color);
+Interactable* MakeToyCar(RoomParts& room, const Vector3& position);
+Interactable* MakeTeddy(RoomParts& room, std::string name, const Vector3& position, const Color& fur);
+Interactable* MakeDrum(RoomParts& room, const Vector3& position);
+Interactable* MakeRattle(RoomParts& room, const Vector3& position);
+Interactable* MakeRubberDuck(RoomParts& room, const Vector3& position);
+
+}  // namespace content
