@@ -1,6 +1,9 @@
 #include "content/house/Outside.h"
 
+#include <vector>
+
 #include "core/EnvironmentController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -79,6 +82,14 @@ void MakeClouds(platform::Transform* outside) {
     }
 }
 
+// Everything outside shows only through the windows, the doors and over the garden fence:
+// drawn after the house, so the depth test turns away what the walls hide before shading it.
+void DrawAsScenery(const platform::GameObject* root) {
+    std::vector<platform::MeshRenderer*> renderers;
+    root->GetComponentsInChildren(renderers, true);
+    for (platform::MeshRenderer* r : renderers) r->renderQueue = platform::RenderQueue::Scenery;
+}
+
 }  // namespace
 
 platform::GameObject* MakeCar(platform::Transform* parent, std::string name, const Vector3& position, const Color& paint) {
@@ -110,6 +121,8 @@ EnvironmentController* BuildOutside(platform::Scene& scene) {
         environment->cars[static_cast<std::size_t>(i)] = car->transform();
     }
     environment->TotalCars = 3;
+    DrawAsScenery(outside);
+    DrawAsScenery(cars);
     return environment;
 }
 

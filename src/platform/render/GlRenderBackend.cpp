@@ -427,6 +427,7 @@ GlRenderBackend::BatchRange GlRenderBackend::AddBatches(const std::vector<DrawIt
     const Mesh* lastMesh = nullptr;
     const GpuMesh* gpuMesh = nullptr;
     unsigned texture = 0;
+    std::uint8_t queue = items.empty() ? 0 : items.front().queue;
     for (const DrawItem& item : items) {
         // Neighbours mostly share both; this saves the map look-ups.
         if (item.material != lastMaterial) {
@@ -439,8 +440,10 @@ GlRenderBackend::BatchRange GlRenderBackend::AddBatches(const std::vector<DrawIt
         }
         if (gpuMesh->indexCount == 0) continue;
         const Batch* last = batches.size() > range.begin ? &batches.back() : nullptr;
-        if (!batching || !last || last->mesh != gpuMesh || !last->material->LooksLike(*item.material))
+        // A new queue starts a new batch, so a later queue never draws early with the one before.
+        if (!batching || !last || last->mesh != gpuMesh || item.queue != queue || !last->material->LooksLike(*item.material))
             batches.push_back(Batch{gpuMesh, item.material, texture, instances.size(), 0});
+        queue = item.queue;
         ++batches.back().count;
         AppendInstance(item);
     }

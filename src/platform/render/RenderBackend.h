@@ -22,6 +22,7 @@ struct DrawItem {
     Matrix4 model{1.0f};
     float viewDepth = 0.0f;  // distance along the camera's forward, for sorting
     int sortingOrder = 0;
+    std::uint8_t queue = 0;      // opaque items draw queue by queue (RenderQueue)
     std::uint32_t sequence = 0;  // gather order, the last tie-breaker so sorting stays stable
 };
 
@@ -57,7 +58,7 @@ struct FrameData {
     Vector3 cameraRight{1, 0, 0};
     Vector3 cameraUp{0, 1, 0};
     LightingData lighting;
-    // The house: opaque grouped by draw state, transparent back to front.
+    // The house: opaque by queue, then grouped by draw state; transparent back to front.
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     // Layer 31, drawn after clearing depth.

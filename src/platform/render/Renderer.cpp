@@ -154,6 +154,7 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         item.model = model;
         item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
         item.sortingOrder = r->sortingOrder;
+        item.queue = static_cast<std::uint8_t>(r->renderQueue);
         item.sequence = sequence++;
         const bool onTop = layer == kOnTopLayer;
         if (material->IsTransparent())
@@ -198,10 +199,12 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
 }
 
 void Renderer::SortItems() {
-    // Opaque: grouped by look, then mesh, so that items the back end can draw as one batch
-    // (same mesh, same look, any placement) are neighbours. Transparent: sorting order, then
-    // back to front. std::sort, not stable_sort: the latter takes a heap buffer each call.
+    // Opaque: queue by queue; within one, grouped by look, then mesh, so that items the back
+    // end can draw as one batch (same mesh, same look, any placement) are neighbours.
+    // Transparent: sorting order, then back to front. std::sort, not stable_sort: the latter
+    // takes a heap buffer each call.
     auto byState = [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
         if (a.material != b.material)
             if (const auto look = a.material->CompareLook(*b.material); look != 0) return look < 0;
         if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);

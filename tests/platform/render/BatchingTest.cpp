@@ -157,6 +157,7 @@ TEST_F(BatchingTest, OnlyNeighboursWithTheSameMeshAndLookShareADraw) {
         {"glowing", [&] { redPair([](MeshRenderer& r) { r.material().emissionColor = Color(0.2f); }); }, 2},
         {"lit", [&] { redPair([](MeshRenderer& r) { r.material().unlit = false; }); }, 2},
         {"on layer 31", [&] { redPair([](MeshRenderer& r) { r.gameObject()->SetLayer(Renderer::kOnTopLayer); }); }, 2},
+        {"in the scenery queue", [&] { redPair([](MeshRenderer& r) { r.renderQueue = RenderQueue::Scenery; }); }, 2},
         {"see-through, alike neighbours back to front",
          [&] {
              add(-1, 2, seeThrough, box);

@@ -133,6 +133,30 @@ TEST_F(RenderingTest, TheOnTopLayerIsDrawnOverANearerWall) {
     EXPECT_TRUE(Near(Centre(), Color(0, 1, 0, 1)));
 }
 
+TEST_F(RenderingTest, SceneryIsDrawnAfterTheHouseAndStillShowsThroughAGlazedWindow) {
+    // A wall at z = 0 with a window gap in the middle (x -1 .. 1), half-white glass in it, and
+    // scenery behind: a lawn far back and a neighbour's house.
+    const Color wallColour(0.6f, 0.4f, 0.2f, 1);
+    MeshRenderer* left = AddBox("WallLeft", Vector3(-3.5f, 0, 0), Vector3(5, 10, 0.2f), wallColour);
+    MeshRenderer* right = AddBox("WallRight", Vector3(3.5f, 0, 0), Vector3(5, 10, 0.2f), wallColour);
+    right->sharedMaterial = left->sharedMaterial;
+    AddBox("Glass", Vector3(0, 0, -0.05f), Vector3(2, 10, 0.02f), Color(1, 1, 1, 0.5f));
+    MeshRenderer* lawn = AddBox("Lawn", Vector3(0, 0, 6), Vector3(40, 40, 0.2f), Color(0, 1, 0, 1));
+    MeshRenderer* neighbour = AddBox("Neighbour", Vector3(6, 0, 3), Vector3(5, 10, 0.2f), Color(1, 0.8f, 0.8f, 1));
+    // Colours on both sides of the wall's, so that ordering by look alone would put one first.
+    AddBox("Dark", Vector3(-1.5f, 1.5f, -1), Vector3(0.2f), Color(0, 0, 0, 1));
+    AddBox("Light", Vector3(1.5f, 1.5f, -1), Vector3(0.2f), Color(1, 1, 1, 1));
+    for (MeshRenderer* r : {lawn, neighbour}) r->renderQueue = RenderQueue::Scenery;
+    Render();
+
+    const auto& opaque = renderer->lastFrame().opaque;
+    ASSERT_EQ(opaque.size(), 6u);
+    for (std::size_t i = 0; i < opaque.size(); ++i)
+        EXPECT_EQ(opaque[i].queue, i < 4 ? 0 : 1) << "item " << i << " (the scenery goes last)";
+    EXPECT_TRUE(Near(Centre(), Color(0.5f, 1.0f, 0.5f, 1), 0.03f)) << "the lawn through the glass";
+    EXPECT_TRUE(Near(pixels.At(4, kHeight / 2), wallColour)) << "the wall hides the lawn";
+}
+
 TEST_F(RenderingTest, TransparentSurfacesBlendInProportionToAlphaAndBackToFront) {
     struct Case {
         const char* what;
