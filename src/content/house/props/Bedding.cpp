@@ -1,19 +1,8 @@
 #include "content/house/props/Bedding.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
-#include "platform/render/ProceduralTexture.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-using platform::ProceduralTexture;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakePillow(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
     Interactable* it = MakeDraggable(room,
@@ -36,8 +25,8 @@ Interactable* MakeSleepHat(RoomParts& room, const Vector3& position) {
     Shape(v, "Cone", ProceduralMesh::Cone(0.15f, 0.32f),
           Pattern(ProceduralTexture::Stars(Color(0.45f, 0.5f, 0.95f, 1.0f), Color(1.0f, 0.95f, 0.5f, 1.0f), 4, 64)),
           Vector3(0.0f, -0.02f, 0.0f));
-    Shape(v, "Pompom", ProceduralMesh::Sphere(0.045f, 12, 8), Paint(kWhite), Vector3(0.0f, 0.15f, 0.0f));
-    Shape(v, "Brim", ProceduralMesh::Torus(0.14f, 0.03f, 20, 8), Paint(kWhite), Vector3(0.0f, -0.16f, 0.0f));
+    Shape(v, "Pompom", ProceduralMesh::Sphere(0.045f, 12, 8), Paint(kPropWhite), Vector3(0.0f, 0.15f, 0.0f));
+    Shape(v, "Brim", ProceduralMesh::Torus(0.14f, 0.03f, 20, 8), Paint(kPropWhite), Vector3(0.0f, -0.16f, 0.0f));
     return it;
 }
 
@@ -47,7 +36,7 @@ Interactable* MakeAlarmClock(RoomParts& room, const Vector3& position) {
     platform::Transform* v = ViewOf(it);
     Shape(v, "Case", ProceduralMesh::Cylinder(0.1f, 0.1f), Paint(Color(1.0f, 0.45f, 0.4f, 1.0f)),
           Vector3(0.0f, -0.01f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
-    Shape(v, "Face", ProceduralMesh::Cylinder(0.08f, 0.01f), Paint(kWhite), Vector3(0.0f, -0.01f, -0.05f),
+    Shape(v, "Face", ProceduralMesh::Cylinder(0.08f, 0.01f), Paint(kPropWhite), Vector3(0.0f, -0.01f, -0.05f),
           Vector3(90.0f, 0.0f, 0.0f));
     for (float side : {-1.0f, 1.0f})
         Shape(v, side < 0 ? "BellLeft" : "BellRight", ProceduralMesh::Sphere(0.035f, 10, 8),

@@ -1,6 +1,4 @@
 // Bedtime things: pillows, the sleeping hat and the alarm clock.
-// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
-// `position` is where it stands, room-local.
 #pragma once
 
 #include <string>

@@ -1,17 +1,8 @@
 #include "content/house/props/Food.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakeApple(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(room,
@@ -79,7 +70,7 @@ Interactable* MakeMilk(RoomParts& room, const Vector3& position) {
         room, {.name = "Milk", .type = InteractableType::JUG, .mass = 0.5f, .size = Vector3(0.18f, 0.36f, 0.18f)},
         position);
     platform::Transform* v = ViewOf(it);
-    Block(v, "Carton", Vector3(0.18f, 0.3f, 0.18f), Paint(kWhite), Vector3(0.0f, -0.03f, 0.0f), 0.02f);
+    Block(v, "Carton", Vector3(0.18f, 0.3f, 0.18f), Paint(kPropWhite), Vector3(0.0f, -0.03f, 0.0f), 0.02f);
     Block(v, "Label", Vector3(0.185f, 0.1f, 0.185f), Paint(Color(0.35f, 0.6f, 1.0f, 1.0f)), Vector3(0.0f, -0.04f, 0.0f),
           0.01f);
     Shape(v, "Roof", ProceduralMesh::Extrude({{-0.09f, 0.0f}, {0.09f, 0.0f}, {0.0f, 0.06f}}, 0.18f),
@@ -91,7 +82,7 @@ Interactable* MakeBabyBottle(RoomParts& room, const Vector3& position) {
     Interactable* it =
         MakeDraggable(room, {.name = "BabyBottle", .mass = 0.2f, .size = Vector3(0.12f, 0.3f, 0.12f)}, position);
     platform::Transform* v = ViewOf(it);
-    Shape(v, "BottleMilk", ProceduralMesh::Cylinder(0.055f, 0.2f), Paint(kWhite), Vector3(0.0f, -0.05f, 0.0f));
+    Shape(v, "BottleMilk", ProceduralMesh::Cylinder(0.055f, 0.2f), Paint(kPropWhite), Vector3(0.0f, -0.05f, 0.0f));
     Shape(v, "Ring", ProceduralMesh::Cylinder(0.06f, 0.04f), Paint(Color(0.5f, 0.8f, 1.0f, 1.0f)),
           Vector3(0.0f, 0.07f, 0.0f));
     Shape(v, "Teat", ProceduralMesh::Capsule(0.03f, 0.1f, 10, 4), Paint(Color(1.0f, 0.85f, 0.6f, 1.0f)),

@@ -1,9 +1,5 @@
 // Things to eat and drink: fruit, vegetables, milk and the baby's bottle.
-// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
-// `position` is where it stands, room-local.
 #pragma once
-
-#include <string>
 
 #include "content/house/Toolkit.h"
 

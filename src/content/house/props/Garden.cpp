@@ -1,17 +1,8 @@
 #include "content/house/props/Garden.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakeWateringCan(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(room,
@@ -66,7 +57,7 @@ Interactable* MakeLetter(RoomParts& room, const Vector3& position) {
         room, {.name = "Letter", .type = InteractableType::LETTER, .mass = 0.2f, .size = Vector3(0.34f, 0.04f, 0.24f)},
         position);
     platform::Transform* v = ViewOf(it);
-    Block(v, "Envelope", Vector3(0.34f, 0.03f, 0.24f), Paint(kWhite), Vector3(0.0f), 0.01f);
+    Block(v, "Envelope", Vector3(0.34f, 0.03f, 0.24f), Paint(kPropWhite), Vector3(0.0f), 0.01f);
     Block(v, "Stamp", Vector3(0.06f, 0.035f, 0.07f), Paint(Color(1.0f, 0.4f, 0.4f, 1.0f)), Vector3(0.12f, 0.0f, 0.07f),
           0.005f);
     return it;

@@ -1,9 +1,5 @@
 // Garden things: the watering can, the shovel, seeds and the letter in the mailbox.
-// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
-// `position` is where it stands, room-local.
 #pragma once
-
-#include <string>
 
 #include "content/house/Toolkit.h"
 

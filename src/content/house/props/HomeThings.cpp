@@ -1,19 +1,8 @@
 #include "content/house/props/HomeThings.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
-#include "platform/render/ProceduralTexture.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-using platform::ProceduralTexture;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakeBook(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
     Interactable* it =
@@ -28,7 +17,7 @@ Interactable* MakeBook(RoomParts& room, std::string name, const Vector3& positio
 Interactable* MakeCushion(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
         room, {.name = "Cushion", .mass = 0.3f, .size = Vector3(0.45f, 0.4f, 0.16f), .backHome = true}, position);
-    auto material = Pattern(ProceduralTexture::Dots(Color(1.0f, 0.75f, 0.3f, 1.0f), kWhite, 3, 0.25f));
+    auto material = Pattern(ProceduralTexture::Dots(Color(1.0f, 0.75f, 0.3f, 1.0f), kPropWhite, 3, 0.25f));
     Block(ViewOf(it), "Pad", Vector3(0.45f, 0.4f, 0.16f), material, Vector3(0.0f), 0.07f);
     return it;
 }
@@ -40,7 +29,7 @@ Interactable* MakeSlippers(RoomParts& room, const Vector3& position) {
     for (float side : {-1.0f, 1.0f}) {
         Block(v, side < 0 ? "Left" : "Right", Vector3(0.14f, 0.08f, 0.3f), Paint(Color(0.55f, 0.8f, 1.0f, 1.0f)),
               Vector3(side * 0.085f, 0.0f, 0.0f), 0.04f);
-        Shape(v, side < 0 ? "PomLeft" : "PomRight", ProceduralMesh::Sphere(0.04f, 10, 8), Paint(kWhite),
+        Shape(v, side < 0 ? "PomLeft" : "PomRight", ProceduralMesh::Sphere(0.04f, 10, 8), Paint(kPropWhite),
               Vector3(side * 0.085f, 0.05f, -0.1f));
     }
     return it;

@@ -1,6 +1,4 @@
 // Everyday things of the living room and the hall: books, cushions, footwear, the remote.
-// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
-// `position` is where it stands, room-local.
 #pragma once
 
 #include <string>

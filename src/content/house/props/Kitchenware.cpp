@@ -1,17 +1,8 @@
 #include "content/house/props/Kitchenware.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakeCup(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
     Interactable* it = MakeDraggable(
@@ -32,7 +23,7 @@ Interactable* MakePlate(RoomParts& room, std::string name, const Vector3& positi
         MakeDraggable(room, {.name = std::move(name), .mass = 0.3f, .size = Vector3(0.42f, 0.05f, 0.42f)}, position);
     platform::Transform* v = ViewOf(it);
     Shape(v, "Rim", ProceduralMesh::Cylinder(0.21f, 0.04f, 32), Paint(color), Vector3(0.0f));
-    Shape(v, "Middle", ProceduralMesh::Cylinder(0.15f, 0.045f, 32), Paint(kWhite), Vector3(0.0f, 0.002f, 0.0f));
+    Shape(v, "Middle", ProceduralMesh::Cylinder(0.15f, 0.045f, 32), Paint(kPropWhite), Vector3(0.0f, 0.002f, 0.0f));
     return it;
 }
 

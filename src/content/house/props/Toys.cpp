@@ -1,19 +1,8 @@
 #include "content/house/props/Toys.h"
 
-#include "content/house/Draggables.h"
-#include "interaction/InteractableType.h"
-#include "platform/render/ProceduralTexture.h"
+#include "content/house/props/PropKit.h"
 
 namespace content {
-
-using platform::ProceduralMesh;
-using platform::ProceduralTexture;
-
-namespace {
-
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace
 
 Interactable* MakeBall(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
@@ -27,7 +16,7 @@ Interactable* MakeBall(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeToyBlock(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
     Interactable* it = MakeDraggable(room, {.name = std::move(name), .mass = 0.2f, .size = Vector3(0.24f)}, position);
-    auto material = Pattern(ProceduralTexture::Stars(color, kWhite, 2, 64));
+    auto material = Pattern(ProceduralTexture::Stars(color, kPropWhite, 2, 64));
     Block(ViewOf(it), "Cube", Vector3(0.24f), material, Vector3(0.0f), 0.04f);
     return it;
 }
@@ -79,7 +68,7 @@ Interactable* MakeDrum(RoomParts& room, const Vector3& position) {
         MakeDraggable(room, {.name = "Drum", .mass = 0.5f, .size = Vector3(0.36f, 0.26f, 0.36f)}, position);
     platform::Transform* v = ViewOf(it);
     Shape(v, "Shell", ProceduralMesh::Cylinder(0.18f, 0.24f),
-          Pattern(ProceduralTexture::Stripes(Color(1.0f, 0.4f, 0.4f, 1.0f), kWhite, 4)), Vector3(0.0f));
+          Pattern(ProceduralTexture::Stripes(Color(1.0f, 0.4f, 0.4f, 1.0f), kPropWhite, 4)), Vector3(0.0f));
     Shape(v, "Skin", ProceduralMesh::Cylinder(0.185f, 0.03f), Paint(Color(1.0f, 0.96f, 0.85f, 1.0f)),
           Vector3(0.0f, 0.12f, 0.0f));
     return it;

@@ -1,6 +1,4 @@
 // Toys: balls, blocks, cars, plush animals, music makers and bath toys.
-// Each maker builds one prop by the draggable recipe (Draggables.h) and gives it its look;
-// `position` is where it stands, room-local.
 #pragma once
 
 #include <string>
