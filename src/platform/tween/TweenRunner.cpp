@@ -312,7 +312,15 @@ bool TweenRunner::ApplyAt(std::uint32_t i, std::uint32_t generation, std::int32_
     const bool backward = c.loopType == LoopType::Yoyo && (loop % 2 == 1);
     const float f = static_cast<float>(backward ? 1.0 - fraction : fraction);
     const float e = EvaluateEase(c.ease, f, c.overshoot, c.period);
-    if (c.kind == Kind::Sequence) return DriveChildren(i, generation, static_cast<double>(e) * c.duration, !backward, callbacks);
+    if (c.kind == Kind::Sequence) {
+        // A sequence whose owner or target died stops silently before its children call back.
+        Transform* unused = nullptr;
+        if (c.watched && !Reach(c, unused)) {
+            CoreAt(i).lost = true;
+            return true;
+        }
+        return DriveChildren(i, generation, static_cast<double>(e) * c.duration, !backward, callbacks);
+    }
     Apply(i, e);
     return Alive(i, generation);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
 
@@ -78,4 +79,24 @@ TEST_F(WorldTest, AnOwnedTweenWhoseOwnerLivesEndsWithItsCallbacks) {
     EXPECT_FLOAT_EQ(owner->value, 1.0f);
     EXPECT_EQ(calls.completes, 2);
     EXPECT_EQ(calls.kills, 2);
+}
+
+TEST_F(WorldTest, AnOwnedSequenceStopsWithItsOwnerBeforeItsChildrenCallBack) {
+    Calls calls;
+    Transform* subject = world.Create("Subject")->transform();
+    auto* owner = world.Create("Owner")->AddComponent<Animator>();
+    owner->calls = &calls;
+    Sequence::Create()
+        .Append(Tween::Move(subject, Vector3(5.0f, 0.0f, 0.0f), 1.0f))
+        .AppendCallback([owner] { ++owner->calls->completes; })
+        .SetOwner(owner);
+    world.StepSeconds(0.25f);
+    ASSERT_GT(subject->position().x, 0.0f);
+
+    Object::Destroy(owner->gameObject());
+    world.Step();
+    const Vector3 left = subject->position();
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(subject->position(), left) << "the child tween stopped with the sequence";
+    EXPECT_EQ(calls.completes, 0) << "the callback into the dead owner never ran";
 }
