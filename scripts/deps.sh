@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
   libspdlog-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth
+  clang-14 libclang-rt-14-dev  # the fuzzers that CTest runs (scripts/fuzz.sh)
 )
 
 missing=()
