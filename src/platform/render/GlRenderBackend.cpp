@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -195,6 +196,7 @@ bool GlRenderBackend::Init(int samples) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     sampleCount = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    canInvalidate = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
     scene = std::make_unique<Target>();
     pingPong = std::make_unique<Target>();
     multisample = std::make_unique<Target>();
@@ -268,8 +270,35 @@ void GlRenderBackend::ResizeTargets(int w, int h) {
     DeleteTarget(*scene);
     DeleteTarget(*pingPong);
     DeleteTarget(*multisample);
-    targetsComplete = MakeTarget(*scene, w, h, 0, sampleCount == 0) && MakeTarget(*pingPong, w, h, 0, false) &&
+    // The blur's second image is made only when a frame blurs (BlurTargetReady).
+    targetsComplete = MakeTarget(*scene, w, h, 0, sampleCount == 0) &&
                       (sampleCount == 0 || MakeTarget(*multisample, w, h, sampleCount, true));
+    resolvePending = false;
+}
+
+bool GlRenderBackend::BlurTargetReady() {
+    if (pingPong->fbo) return true;
+    if (MakeTarget(*pingPong, width, height, 0, false)) return true;
+    DeleteTarget(*pingPong);
+    return false;
+}
+
+// Tells the driver that `attachments` of the bound draw framebuffer need not be kept: a tiled
+// GPU then never writes them back to memory.
+void GlRenderBackend::Discard(std::initializer_list<unsigned> attachments) const {
+    if (!canInvalidate) return;
+    glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLsizei>(attachments.size()), attachments.begin());
+}
+
+// The multisampled image, averaged into the read-back texture; its samples are then let go.
+void GlRenderBackend::ResolveImage() {
+    if (!resolvePending) return;
+    resolvePending = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
+    Discard({GL_COLOR_ATTACHMENT0});
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
@@ -339,10 +368,16 @@ unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
     return g.handle;
 }
 
+// The world is drawn into the multisampled target (or straight into the read-back texture
+// without multisampling), its depth let go once the world is done. A blurred frame is resolved
+// into the texture, blurred there and gets its UI on top; any other frame gets its UI in the
+// multisampled target and stays there until it is read back or shown, so it is resolved once,
+// straight into where it is needed.
 void GlRenderBackend::Render(const FrameData& frame) {
     const int w = std::max(1, frame.width), h = std::max(1, frame.height);
     ResizeTargets(w, h);
     lastMeshDrawCalls = 0;
+    resolvePending = false;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
     const Target& world = sampleCount > 0 ? *multisample : *scene;
     glBindFramebuffer(GL_FRAMEBUFFER, world.fbo);
@@ -366,16 +401,20 @@ void GlRenderBackend::Render(const FrameData& frame) {
         DrawBatches(drawn.onTopOpaque, false);
         DrawBatches(drawn.onTopTransparent, true);
     }
-    if (sampleCount > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, world.fbo);
+    Discard({GL_DEPTH_ATTACHMENT});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    if (frame.blur && frame.blurSigma > 0.01f) BlurImage(frame);
-    DrawOverlays(frame);
+    resolvePending = sampleCount > 0;
+    const bool blurred = frame.blur && frame.blurSigma > 0.01f && BlurTargetReady();
+    if (blurred) {
+        ResolveImage();
+        BlurImage(frame);
+    } else if (pingPong->fbo) {
+        DeleteTarget(*pingPong);  // a full-size image is not kept for the odd blurred frame
+    }
+    DrawOverlays(frame, resolvePending ? multisample->fbo : scene->fbo);
     glBindVertexArray(0);
     rendered = true;
 }
@@ -580,8 +619,8 @@ void GlRenderBackend::BlurImage(const FrameData& frame) {
     }
 }
 
-void GlRenderBackend::DrawOverlays(const FrameData& frame) {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene->fbo);
+void GlRenderBackend::DrawOverlays(const FrameData& frame, unsigned target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     uiVertices.clear();
     uiRuns.clear();
     int quadIndex = 0;
@@ -619,6 +658,7 @@ void GlRenderBackend::DrawOverlays(const FrameData& frame) {
 
 bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
     if (!rendered || !targetsComplete) return false;
+    ResolveImage();
     out.Resize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -628,9 +668,24 @@ bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
 
 void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
     if (!rendered) return;
+    const bool same = windowWidth == width && windowHeight == height;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // At the window's own size the samples are averaged straight into it (kept, not discarded:
+    // a screenshot of this frame may follow). Some drivers refuse that when the window's pixel
+    // format differs from ours; the first try tells, and then the image goes through the texture.
+    if (same && resolvePending && directPresent != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+        if (directPresent < 0) while (glGetError() != GL_NO_ERROR) {}
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (directPresent < 0) directPresent = glGetError() == GL_NO_ERROR ? 1 : 0;
+        if (directPresent == 1) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+    }
+    ResolveImage();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool same = windowWidth == width && windowHeight == height;
     glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

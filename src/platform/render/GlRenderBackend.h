@@ -1,7 +1,10 @@
 // GlRenderBackend: draws FrameData with OpenGL 3.3 core (shaders kept to what GLES 3.0 also
 // takes). It renders into its own framebuffer (multisampled when asked), so the same path
 // serves the window, offscreen runs, screenshots and pixel tests; PresentToWindow copies the
-// result to the window. Meshes and textures are uploaded on first use and kept by id.
+// result to the window. A multisampled image is resolved once, straight into the window or the
+// read-back texture, and buffers no longer needed are discarded (glInvalidateFramebuffer) so
+// a tiled GPU need not store them; the blur's second full-size image exists only while frames
+// blur. Meshes and textures are uploaded on first use and kept by id.
 // Mesh items are drawn instanced: each frame their placements go into one instance buffer
 // (sized once, grown only when a frame needs more), and a run of neighbouring items with the
 // same mesh and a material that looks the same is one draw. Needs a current GL context for its
@@ -9,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +54,9 @@ private:
     GlRenderBackend() = default;
     bool Init(int samples);
     void ResizeTargets(int width, int height);
+    bool BlurTargetReady();
+    void Discard(std::initializer_list<unsigned> attachments) const;
+    void ResolveImage();
     struct GpuMesh;
     // A slice of `batches`: the draws of one item list.
     struct BatchRange {
@@ -67,7 +74,7 @@ private:
     void DrawBatches(BatchRange range, bool blended);
     void DrawParticles(const FrameData& frame);
     void BlurImage(const FrameData& frame);
-    void DrawOverlays(const FrameData& frame);
+    void DrawOverlays(const FrameData& frame, unsigned target);
     void SetFrameUniforms(const FrameData& frame);
     const GpuMesh& MeshOf(const Mesh& mesh);
     unsigned TextureOf(const Texture* texture);
@@ -144,6 +151,9 @@ private:
     int lastMeshDrawCalls = 0;
     bool rendered = false;
     bool targetsComplete = false;
+    bool canInvalidate = false;
+    bool resolvePending = false;  // the last frame is still only in the multisampled target
+    int directPresent = -1;       // multisampled straight into the window: -1 untried, 0 refused, 1 works
 };
 
 }  // namespace platform

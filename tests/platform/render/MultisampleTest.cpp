@@ -1,0 +1,124 @@
+// The multisampled path of the OpenGL back end: the image read back is the resolved one (the
+// same as without multisampling inside shapes, smoother along a slanted edge), the UI lands on
+// top whether or not the frame is blurred, switching the blur off and on again keeps working
+// after its second image has been let go, and steady frames allocate nothing.
+#include <utility>
+
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/ui/UiDrawList.h"
+#include "RenderFixture.h"
+#include "support/AllocCounter.h"
+
+using namespace platform;
+using render_testing::kBackground;
+using render_testing::Near;
+
+namespace {
+
+constexpr int kSamples = 4;
+const Color kRed{1, 0, 0, 1};
+const Color kWhite{1, 1, 1, 1};
+
+class MultisampleTest : public render_testing::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
+        UseSamples(kSamples);
+        // A red square turned 30 degrees: slanted edges on the blue background.
+        AddBox("Tilted", Vector3(0), Vector3(2.5f), kRed)->transform()->SetEulerAngles(Vector3(0, 0, 30));
+        // A white UI square in the bottom-left corner, pixels 2..12.
+        UiQuad q;
+        q.corners[0] = {2, 2};
+        q.corners[1] = {12, 2};
+        q.corners[2] = {12, 12};
+        q.corners[3] = {2, 12};
+        q.color = kWhite;
+        ui.quads.push_back(q);
+        renderer->AddOverlay(&ui);
+    }
+
+    void TearDown() override {
+        if (renderer) renderer->RemoveOverlay(&ui);
+    }
+
+    void UseSamples(int samples) {
+        auto gl = GlRenderBackend::Create(samples);
+        ASSERT_NE(gl, nullptr);
+        renderer->SetBackend(std::move(gl));
+    }
+
+    // Pixels that are neither the square's red nor the background: only edges can make them.
+    int BlendedPixels() const {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (!Near(pixels.At(x, y), kRed) && !Near(pixels.At(x, y), kBackground) && !Near(pixels.At(x, y), kWhite)) ++count;
+        return count;
+    }
+
+    UiDrawList ui;
+};
+
+}  // namespace
+
+TEST_F(MultisampleTest, TheResolvedImageMatchesThePlainOneInsideShapesAndSmoothsTheEdges) {
+    Render();
+    const PixelBuffer smooth = pixels;
+    const int smoothEdge = BlendedPixels();
+    UseSamples(0);
+    Render();
+    EXPECT_EQ(BlendedPixels(), 0) << "without samples every pixel is one colour or the other";
+    EXPECT_GT(smoothEdge, 20) << "the slanted edges are averaged";
+    for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, std::pair{kWidth - 2, kHeight - 2}, std::pair{7, 7}})
+        EXPECT_TRUE(Near(smooth.At(x, y), pixels.At(x, y))) << x << ", " << y;
+    EXPECT_TRUE(Near(smooth.At(7, 7), kWhite)) << "the UI is on top";
+}
+
+TEST_F(MultisampleTest, TheSameFrameReadsBackTheSameTwice) {
+    Render();
+    PixelBuffer again;
+    ASSERT_TRUE(renderer->ReadPixels(again));
+    EXPECT_EQ(again.rgba, pixels.rgba);
+}
+
+TEST_F(MultisampleTest, BlurCanBeSwitchedOffAndOnAgainWithTheUiSharpOnTop) {
+    Render();
+    const PixelBuffer sharp = pixels;
+    const int sharpEdge = BlendedPixels();
+    auto* blur = camera->gameObject()->AddComponent<CameraBlur>();
+    blur->blurSize = 60.0f;  // 4 pixels at this 48-pixel height
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first blur" : "blur again after its image was let go");
+        blur->SetEnabled(true);
+        Render();
+        EXPECT_GT(BlendedPixels(), 2 * sharpEdge) << "the square's edges are spread";
+        EXPECT_TRUE(Near(pixels.At(7, 7), kWhite)) << "the UI is not blurred";
+        EXPECT_TRUE(Near(pixels.At(15, 7), kBackground, 0.05f)) << "nor does it bleed";
+        blur->SetEnabled(false);
+        Render();
+        EXPECT_EQ(pixels.rgba, sharp.rgba) << "switched off, the picture is as before";
+    }
+}
+
+TEST_F(MultisampleTest, SteadyFramesAllocateNothingBlurredOrNot) {
+    auto* fx = world.Create("Sparkles")->AddComponent<ParticleSystem>();
+    fx->emissionRate = 60.0f;
+    auto* blur = camera->gameObject()->AddComponent<CameraBlur>();
+    for (bool blurred : {true, false}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        blur->SetEnabled(blurred);
+        world.Step(120);  // particles reach their steady count
+        const auto drawAndRead = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                renderer->OnRender();
+                ASSERT_TRUE(renderer->ReadPixels(pixels));
+            }
+        };
+        drawAndRead(10);  // the first frames of a kind may build the driver's shaders for it
+        testing_support::AllocationScope scope;
+        drawAndRead(100);
+        EXPECT_EQ(scope.Count(), 0u);
+    }
+}
