@@ -3,6 +3,10 @@
 #include "platform/scene/FieldReport.h"
 #include "platform/physics/Collider.h"
 
+void BetweenInteractablesTrigger::Awake() {
+    if (auto* volume = GetComponent<platform::Collider>()) volume->SetOverlapsTriggersOnly(true);
+}
+
 void BetweenInteractablesTrigger::OnTriggerEnter(platform::Collider& other) {
     if (other.isTrigger()) IsTouchingOtherInteractableTrigger = true;
 }

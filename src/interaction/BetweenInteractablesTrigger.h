@@ -11,4 +11,8 @@ public:
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
     void Inspect(platform::FieldReport& out) const override;
+
+protected:
+    // Only other triggers count, so the volume's pairs with solids are dropped before any shape test.
+    void Awake() override;
 };
