@@ -1,5 +1,6 @@
 // Sunny Rooms: entry point. Reads the command line, opens the window (or an offscreen GL
 // context with --headless), builds the scene and runs the frame loop.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "SdlWindow.h"
 #include "content/PlayScene.h"
 #include "content/sound/ExportSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "core/GameManager.h"
 #include "core/InstallGameModules.h"
 #include "platform/audio/AudioSystem.h"
@@ -69,6 +71,9 @@ void StartGame(platform::Engine& engine) {
 
 int Run(const CommandLine& cl) {
     if (!cl.exportSounds.empty()) return content::ExportSounds(cl.exportSounds) ? 0 : 1;
+    const auto started = std::chrono::steady_clock::now();
+    // The sounds are made (or read from their cache) on worker threads while the rest starts.
+    content::SoundLibrary::Start({.cacheFolder = DataFolder(cl)});
     platform::Engine engine;
     InstallGameModules(engine);
     engine.random.InitState(cl.seed);
@@ -123,6 +128,11 @@ int Run(const CommandLine& cl) {
             return 1;
         }
         loop.RunHeadless(cl.frames);
+    }
+    if (cl.frames > 0) {
+        // With --frames 2 the last frame is the first with the title up: a start-up figure.
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        platform::Log::Info("Start-up: " + std::to_string(cl.frames) + " frames drawn " + std::to_string(ms.count()) + " ms after start");
     }
     int status = 0;
     if (!cl.screenshot.empty() && !renderer.SaveScreenshot(cl.screenshot)) status = 1;

@@ -2,6 +2,7 @@
 
 #include "content/house/House.h"
 #include "content/hud/Hud.h"
+#include "content/sound/MusicLoader.h"
 #include "content/sound/SoundLibrary.h"
 #include "core/GameDelegate.h"
 #include "core/GameManager.h"
@@ -35,7 +36,7 @@ SceneController* BuildSceneController(platform::Scene& scene, const HouseLayout&
     auto* controller = platform::GameObject::Create("SceneController", scene)->AddComponent<SceneController>();
     for (std::size_t i = 0; i < house.rooms.size() && i < controller->RoomList.size(); ++i)
         controller->RoomList[i] = house.rooms[i];
-    for (const platform::AudioClip& track : SoundLibrary::Get().music()) controller->Musics.push_back(&track);
+    MusicLoader::Attach(*controller, SoundLibrary::Get());
     return controller;
 }
 

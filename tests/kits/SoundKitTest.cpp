@@ -23,7 +23,7 @@ AudioClip MakeClip(const std::string& name, float seconds) {
     AudioClip clip;
     clip.name = name;
     clip.sampleRate = 8000;
-    clip.samples.assign(static_cast<std::size_t>(seconds * 8000.0f), 0.25f);
+    clip.samples.assign(static_cast<std::size_t>(seconds * 8000.0f), platform::AudioClip::ToPcm(0.25f));
     return clip;
 }
 

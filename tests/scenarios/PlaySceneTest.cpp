@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/PlayScene.h"
+#include "content/sound/SoundLibrary.h"
 #include "core/Door.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
@@ -29,6 +30,8 @@ class PlaySceneTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
         UiModule::Of(world.engine()).screen = {1280.0f, 720.0f};
+        // The music is made in the background; these scenes start with every track ready.
+        content::SoundLibrary::Get().WaitForAll();
         content::RegisterPlayScene(world.engine());
         AsyncOperation* load = world.engine().scenes().LoadSceneAsync(content::kPlaySceneName);
         ASSERT_NE(load, nullptr);

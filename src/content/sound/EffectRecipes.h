@@ -10,6 +10,8 @@
 
 namespace content {
 
+// A recipe runs on a worker thread, possibly while the process is exiting: it must draw only
+// into its own buffers and use no static object with a destructor (constant tables are fine).
 struct EffectRecipe {
     std::string_view name;
     Signal (*make)();

@@ -32,7 +32,8 @@ bool ExportSounds(const std::filesystem::path& dir) {
                              (error ? error.message() : std::string("not a folder")));
         return false;
     }
-    const SoundLibrary& library = SoundLibrary::Get();
+    SoundLibrary& library = SoundLibrary::Get();
+    library.WaitForAll();
     if (!ExportList(dir, library.effects()) || !ExportList(dir, library.music())) return false;
     platform::Log::Info("ExportSounds: wrote " + std::to_string(library.effects().size() + library.music().size()) +
                         " clips to " + dir.string());

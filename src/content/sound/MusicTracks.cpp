@@ -158,12 +158,10 @@ Signal FluteLullaby() {
 
 }  // namespace
 
-std::vector<Signal> BuildMusicTracks() {
-    std::vector<Signal> tracks;
-    tracks.push_back(MusicBoxWaltz());
-    tracks.push_back(MarimbaWalk());
-    tracks.push_back(FluteLullaby());
-    return tracks;
+const std::vector<EffectRecipe>& MusicRecipes() {
+    static const std::vector<EffectRecipe> recipes{
+        {"Music_0", MusicBoxWaltz}, {"Music_1", MarimbaWalk}, {"Music_2", FluteLullaby}};
+    return recipes;
 }
 
 }  // namespace content

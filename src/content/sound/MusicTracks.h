@@ -5,11 +5,12 @@
 
 #include <vector>
 
-#include "content/sound/Signal.h"
+#include "content/sound/EffectRecipes.h"
 
 namespace content {
 
-// Music_0, Music_1, Music_2 in that order, each 30 to 60 s, mono.
-std::vector<Signal> BuildMusicTracks();
+// Music_0, Music_1, Music_2 in that order, each 30 to 60 s, mono. Each track is its own recipe
+// so the three can be rendered at the same time.
+const std::vector<EffectRecipe>& MusicRecipes();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/sound/Sequencer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,17 +11,16 @@ namespace {
 
 struct ChordShape {
     std::string_view suffix;
-    std::vector<int> semitones;
+    std::array<int, 4> semitones;
+    int count;
 };
 
-const std::vector<ChordShape>& ChordShapes() {
-    // Longest suffixes first so "maj7" is not read as "m" + "aj7".
-    static const std::vector<ChordShape> shapes{
-        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}}, {"m7", {0, 3, 7, 10}},
-        {"6", {0, 4, 7, 9}},     {"7", {0, 4, 7, 10}}, {"m", {0, 3, 7}},   {"", {0, 4, 7}},
-    };
-    return shapes;
-}
+// Longest suffixes first so "maj7" is not read as "m" + "aj7". A constant table, not a static
+// object: recipes may run on a worker while the process exits and statics are torn down.
+constexpr std::array<ChordShape, 8> kChordShapes{{
+    {"maj7", {0, 4, 7, 11}, 4}, {"sus4", {0, 5, 7}, 3}, {"sus2", {0, 2, 7}, 3}, {"m7", {0, 3, 7, 10}, 4},
+    {"6", {0, 4, 7, 9}, 4},     {"7", {0, 4, 7, 10}, 4}, {"m", {0, 3, 7}, 3},   {"", {0, 4, 7}, 3},
+}};
 
 // Semitones of a letter with its accidentals above C, and how many characters it used; -1 if none.
 int PitchClass(std::string_view name, size_t& used) {
@@ -56,10 +56,10 @@ std::vector<float> ChordHz(std::string_view symbol, int octave) {
     const int root = PitchClass(symbol, used);
     if (root < 0) return {};
     const std::string_view suffix = symbol.substr(used);
-    for (const ChordShape& shape : ChordShapes()) {
+    for (const ChordShape& shape : kChordShapes) {
         if (suffix != shape.suffix) continue;
         std::vector<float> notes;
-        for (int s : shape.semitones) notes.push_back(Frequency(octave * 12 + root + s));
+        for (int i = 0; i < shape.count; ++i) notes.push_back(Frequency(octave * 12 + root + shape.semitones[static_cast<size_t>(i)]));
         return notes;
     }
     return {};

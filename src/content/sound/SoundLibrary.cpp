@@ -1,48 +1,26 @@
 #include "content/sound/SoundLibrary.h"
 
-#include <array>
-#include <string>
+#include <algorithm>
 
-#include "content/sound/EffectRecipes.h"
-#include "content/sound/MusicTracks.h"
-#include "platform/core/Log.h"
+#include "content/sound/SoundCache.h"
+#include "content/sound/WorkerPool.h"
 
 namespace content {
 namespace {
 
-// The scene's sound fields in their table order.
-constexpr std::array<std::string_view, 82> kEffectNames{
-    "GenericButton", "OpenWindow", "CloseWindow", "ParentalGateRightButton", "ParentalGateWrongButton",
-    "ParentalGateSuccess", "ChangeRoom", "MoreApps", "CharacterDrinking", "CharacterEating", "CharacterSleeping",
-    "CatPurring", "FatherPickup", "MotherPickup", "SonPickup", "DaughterPickup", "BabyPickup", "CatPickup",
-    "FatherOpenMouth", "MotherOpenMouth", "SonOpenMouth", "DaughterOpenMouth", "FatherChangeClothes",
-    "MotherChangeClothes", "SonChangeClothes", "DaughterChangeClothes", "BabyChangeClothes", "OpenDoor", "CloseDoor",
-    "OnTapSound", "OnSuccess", "OnCharacterCaptured", "OnSmoke", "OnDrag", "OnDrop", "RunningWater", "WaterSplash",
-    "OnFaucetTap", "OnTapOnTree", "KidOnTricycle", "MailboxLidUp", "MailboxLidDown", "FountainWater",
-    "BirdHouseBoing", "BirdHouseLeavesImpact", "BirdHouseComeBack", "BirdHouseRotate", "BirdHouseMoving",
-    "BirdHouseBirdSinging", "OnSkateRolling", "KnockDoor", "OpenIntroDoor", "CloseIntroDoor", "PhoneConversation",
-    "PhoneRing", "DusterBroom", "OnLiquidRefill", "OnFoodRefill", "JarRefill", "OnOvenFinished", "CatFoodRefill",
-    "Cooking", "Dish", "ToasterDown", "ToasterUp", "MetalicDoorOpen", "MetalicDoorClose", "OpenDrawer",
-    "OnTapAlarmClock", "RocketPrepare", "RocketLaunch", "RocketFloor", "BedRocking", "OnTapSoap", "ToiletFlush",
-    "HairDryer", "Shaver", "BrushingTeeth", "WashingMachine", "WashingMachineEnd", "GuitarChord", "Stretch",
-};
+// Enough to keep the 82 effects short and the three tracks side by side.
+constexpr int kMaxThreads = 4;
 
-const EffectRecipe* FindRecipe(std::string_view name) {
-    for (const auto* group : {&UiRecipes(), &VoiceRecipes(), &DoorRecipes(), &KitchenRecipes(), &BathroomRecipes(),
-                              &YardRecipes()}) {
-        for (const EffectRecipe& recipe : *group) {
-            if (recipe.name == name) return &recipe;
-        }
-    }
-    return nullptr;
+std::unique_ptr<SoundLibrary>& Shared() {
+    static std::unique_ptr<SoundLibrary> library;
+    return library;
 }
 
-platform::AudioClip ToClip(std::string_view name, Signal signal) {
+platform::AudioClip EmptyClip(std::string_view name) {
     platform::AudioClip clip;
     clip.name = std::string(name);
     clip.sampleRate = kSampleRate;
     clip.channels = 1;
-    clip.samples = std::move(signal.samples());
     return clip;
 }
 
@@ -59,26 +37,43 @@ Signal FinishLoop(Signal s, float peak) {
     return s;
 }
 
-SoundLibrary::SoundLibrary() {
-    effectClips.reserve(kEffectNames.size());
-    for (std::string_view name : kEffectNames) {
-        const EffectRecipe* recipe = FindRecipe(name);
-        if (!recipe) {
-            // A missing recipe is a programming error; an empty clip keeps the game running.
-            platform::Log::Error("SoundLibrary: no recipe for " + std::string(name));
-            effectClips.push_back(ToClip(name, Signal{}));
-            continue;
-        }
-        effectClips.push_back(ToClip(name, recipe->make()));
-    }
-    std::vector<Signal> tracks = BuildMusicTracks();
-    for (size_t i = 0; i < tracks.size(); ++i) musicClips.push_back(ToClip("Music_" + std::to_string(i), std::move(tracks[i])));
+void SoundLibrary::Start(Options options) {
+    // The catalogue is made before the shared library, so it outlives the library's workers
+    // when statics are torn down at exit.
+    if (!options.catalogue) options.catalogue = &GameSoundCatalogue();
+    if (!Shared()) Shared() = std::make_unique<SoundLibrary>(std::move(options));
 }
 
-const SoundLibrary& SoundLibrary::Get() {
-    static const SoundLibrary library;
-    return library;
+SoundLibrary& SoundLibrary::Get() {
+    Start({});
+    Shared()->WaitForEffects();
+    return *Shared();
 }
+
+SoundLibrary::SoundLibrary(Options options)
+    : catalogue(options.catalogue ? *options.catalogue : GameSoundCatalogue()), cacheFolder(std::move(options.cacheFolder)) {
+    for (const EffectRecipe& recipe : catalogue.effects) effectClips.push_back(EmptyClip(recipe.name));
+    for (const EffectRecipe& recipe : catalogue.music) musicClips.push_back(EmptyClip(recipe.name));
+    handedOver.assign(ClipCount(), false);
+    slots.resize(ClipCount());
+    pool = std::make_unique<WorkerPool>(options.threads > 0 ? options.threads : WorkerPool::SuggestedThreads(kMaxThreads));
+    if (cacheFolder.empty())
+        QueueSynthesis();
+    else
+        pool->Submit([this] { ReadCacheOrSynthesise(); });
+}
+
+SoundLibrary::~SoundLibrary() { pool.reset(); }
+
+platform::AudioClip& SoundLibrary::ClipAt(std::size_t index) {
+    return index < effectClips.size() ? effectClips[index] : musicClips[index - effectClips.size()];
+}
+
+const EffectRecipe& SoundLibrary::RecipeAt(std::size_t index) const {
+    return index < catalogue.effects.size() ? catalogue.effects[index] : catalogue.music[index - catalogue.effects.size()];
+}
+
+std::filesystem::path SoundLibrary::CacheFile() const { return cacheFolder / kCacheFileName; }
 
 const platform::AudioClip* SoundLibrary::Find(std::string_view name) const {
     for (const auto* list : {&effectClips, &musicClips}) {
@@ -87,6 +82,175 @@ const platform::AudioClip* SoundLibrary::Find(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+std::size_t SoundLibrary::IndexOf(const platform::AudioClip& clip) const {
+    for (std::size_t i = 0; i < effectClips.size(); ++i)
+        if (&effectClips[i] == &clip) return i;
+    for (std::size_t i = 0; i < musicClips.size(); ++i)
+        if (&musicClips[i] == &clip) return effectClips.size() + i;
+    return ClipCount();
+}
+
+bool SoundLibrary::IsReady(const platform::AudioClip& clip) const {
+    const std::size_t index = IndexOf(clip);
+    return index < ClipCount() && handedOver[index];
+}
+
+int SoundLibrary::synthesisedCount() const {
+    std::lock_guard lock(mutex);
+    return synthesised;
+}
+
+// ---- workers ----
+
+void SoundLibrary::ReadCacheOrSynthesise() {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < ClipCount(); ++i) names.push_back(RecipeAt(i).name);
+    std::vector<platform::AudioClip> loaded;
+    std::string reason;
+    const SoundCache::Result result =
+        SoundCache::Load(CacheFile(), {catalogue.generatorVersion, kSampleRate}, names, loaded, reason);
+    std::unique_lock lock(mutex);
+    if (result == SoundCache::Result::Hit) {
+        for (std::size_t i = 0; i < ClipCount(); ++i) {
+            slots[i].pcm = std::move(loaded[i].samples);
+            slots[i].done = true;
+        }
+        doneCount = ClipCount();
+        notes.push_back({platform::LogLevel::Info,
+                         "Sound cache: read " + std::to_string(ClipCount()) + " clips from " + CacheFile().string()});
+        lock.unlock();
+        changed.notify_all();
+        return;
+    }
+    cacheWriteWanted = true;
+    if (result == SoundCache::Result::Missing)
+        notes.push_back({platform::LogLevel::Info, "Sound cache: none at " + CacheFile().string() + " yet; synthesising the sounds"});
+    else
+        notes.push_back({platform::LogLevel::Warning, "Sound cache: " + CacheFile().string() + " " + reason +
+                                                          "; ignoring it, synthesising the sounds and writing it again"});
+    lock.unlock();
+    QueueSynthesis();
+}
+
+void SoundLibrary::QueueSynthesis() {
+    // Effects first: the scene waits for them. The pool runs jobs in order.
+    for (std::size_t i = 0; i < ClipCount(); ++i) pool->Submit([this, i] { Synthesise(i); });
+}
+
+void SoundLibrary::Synthesise(std::size_t index) {
+    const Signal signal = RecipeAt(index).make();
+    std::vector<std::int16_t> pcm(signal.samples().size());
+    std::transform(signal.samples().begin(), signal.samples().end(), pcm.begin(), platform::AudioClip::ToPcm);
+    bool keepCopy = false;
+    {
+        std::lock_guard lock(mutex);
+        keepCopy = cacheWriteWanted;
+    }
+    // The cache is written from copies: the main thread may take the samples any time.
+    std::vector<std::int16_t> copy = keepCopy ? pcm : std::vector<std::int16_t>{};
+    bool last = false;
+    {
+        std::lock_guard lock(mutex);
+        slots[index].pcm = std::move(pcm);
+        slots[index].forCache = std::move(copy);
+        slots[index].done = true;
+        ++doneCount;
+        ++synthesised;
+        last = doneCount == ClipCount();
+    }
+    changed.notify_all();
+    // The job that finishes the set writes the cache, so it does not wait on the frame loop.
+    if (last && keepCopy) WriteCache();
+}
+
+void SoundLibrary::WriteCache() {
+    std::vector<platform::AudioClip> copies(ClipCount());
+    {
+        std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < ClipCount(); ++i) {
+            copies[i] = EmptyClip(ClipAt(i).name);
+            copies[i].samples = std::move(slots[i].forCache);
+        }
+    }
+    std::vector<const platform::AudioClip*> clips;
+    for (const platform::AudioClip& clip : copies) clips.push_back(&clip);
+    std::string reason;
+    const bool saved = SoundCache::Save(CacheFile(), {catalogue.generatorVersion, kSampleRate}, clips, reason);
+    {
+        std::lock_guard lock(mutex);
+        cacheWriteDone = true;
+        if (saved)
+            notes.push_back({platform::LogLevel::Info, "Sound cache: wrote " + std::to_string(clips.size()) + " clips to " +
+                                                           CacheFile().string()});
+        else
+            notes.push_back({platform::LogLevel::Warning, "Sound cache: " + CacheFile().string() + " " + reason +
+                                                              "; the sounds will be synthesised again next time"});
+    }
+    changed.notify_all();
+}
+
+// ---- main thread ----
+
+void SoundLibrary::HandOver(std::size_t upTo, std::unique_lock<std::mutex>& lock) {
+    for (std::size_t i = 0; i < upTo; ++i) {
+        if (handedOver[i] || !slots[i].done) continue;
+        ClipAt(i).samples = std::move(slots[i].pcm);
+        handedOver[i] = true;
+        ++handedOverCount;
+    }
+    Report(lock);
+}
+
+void SoundLibrary::Report(std::unique_lock<std::mutex>& lock) {
+    if (notes.empty()) return;
+    std::vector<Note> lines;
+    lines.swap(notes);
+    lock.unlock();
+    for (const Note& note : lines) platform::Log::Write(note.level, note.text);
+    lock.lock();
+}
+
+void SoundLibrary::WaitForEffects() {
+    const std::size_t effectCount = effectClips.size();
+    std::unique_lock lock(mutex);
+    for (;;) {
+        HandOver(effectCount, lock);
+        if (std::all_of(handedOver.begin(), handedOver.begin() + static_cast<std::ptrdiff_t>(effectCount), [](bool b) { return b; }))
+            return;
+        changed.wait(lock);
+    }
+}
+
+bool SoundLibrary::Update() {
+    std::unique_lock lock(mutex);
+    if (handedOverCount < ClipCount()) HandOver(ClipCount(), lock);
+    Report(lock);
+    return handedOverCount == ClipCount() && (!cacheWriteWanted || cacheWriteDone);
+}
+
+void SoundLibrary::WaitFor(const platform::AudioClip& clip) {
+    const std::size_t index = IndexOf(clip);
+    if (index >= ClipCount()) return;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        HandOver(ClipCount(), lock);
+        if (handedOver[index]) return;
+        changed.wait(lock);
+    }
+}
+
+void SoundLibrary::WaitForAll() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        HandOver(ClipCount(), lock);
+        if (handedOverCount == ClipCount() && (!cacheWriteWanted || cacheWriteDone)) {
+            Report(lock);
+            return;
+        }
+        changed.wait(lock);
+    }
 }
 
 }  // namespace content

@@ -1,7 +1,6 @@
 #include "content/sound/WavWriter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -43,10 +42,7 @@ std::vector<std::uint8_t> EncodeWav(const platform::AudioClip& clip) {
     Put16(out, 16);                      // bits per sample
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (float s : clip.samples) {
-        const float clamped = std::clamp(s, -1.0f, 1.0f);
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * 32767.0f))));
-    }
+    for (std::int16_t s : clip.samples) Put16(out, static_cast<std::uint16_t>(s));
     return out;
 }
 

@@ -11,7 +11,7 @@
 
 namespace content {
 
-// The whole file in memory: 44-byte header then the samples, clamped to -1..1.
+// The whole file in memory: 44-byte header then the clip's 16-bit samples as they are.
 std::vector<std::uint8_t> EncodeWav(const platform::AudioClip& clip);
 
 // Writes the file; false (and `error` filled when given) if it cannot be written.

@@ -8,7 +8,8 @@ void MixVoice(const AudioClip& clip, double position, double step, bool loop, fl
     const int n = clip.frames();
     if (n <= 0 || frames <= 0 || gain == 0.0f) return;
     const int channels = clip.channels;
-    const float* s = clip.samples.data();
+    const std::int16_t* s = clip.samples.data();
+    constexpr float kScale = 1.0f / AudioClip::kFullScale;
     const double end = static_cast<double>(n);
     double pos = position < 0.0 ? 0.0 : position;
     for (int i = 0; i < frames; ++i) {
@@ -20,17 +21,19 @@ void MixVoice(const AudioClip& clip, double position, double step, bool loop, fl
         const float t = static_cast<float>(pos - i0);
         // The frame after the last is the first when looping (no seam), silence otherwise.
         const int i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : -1);
-        const float* a = s + static_cast<std::ptrdiff_t>(i0) * channels;
+        const std::int16_t* a = s + static_cast<std::ptrdiff_t>(i0) * channels;
         if (channels == 1) {
-            const float b = i1 >= 0 ? s[i1] : 0.0f;
-            const float v = (a[0] + (b - a[0]) * t) * gain;
+            const float a0 = static_cast<float>(a[0]) * kScale;
+            const float b = i1 >= 0 ? static_cast<float>(s[i1]) * kScale : 0.0f;
+            const float v = (a0 + (b - a0) * t) * gain;
             out[i * 2] += v;
             out[i * 2 + 1] += v;
         } else {
-            const float* b = i1 >= 0 ? s + static_cast<std::ptrdiff_t>(i1) * channels : nullptr;
-            const float bl = b ? b[0] : 0.0f, br = b ? b[1] : 0.0f;
-            out[i * 2] += (a[0] + (bl - a[0]) * t) * gain;
-            out[i * 2 + 1] += (a[1] + (br - a[1]) * t) * gain;
+            const std::int16_t* b = i1 >= 0 ? s + static_cast<std::ptrdiff_t>(i1) * channels : nullptr;
+            const float al = static_cast<float>(a[0]) * kScale, ar = static_cast<float>(a[1]) * kScale;
+            const float bl = b ? static_cast<float>(b[0]) * kScale : 0.0f, br = b ? static_cast<float>(b[1]) * kScale : 0.0f;
+            out[i * 2] += (al + (bl - al) * t) * gain;
+            out[i * 2 + 1] += (ar + (br - ar) * t) * gain;
         }
         pos += step;
     }

@@ -1,6 +1,6 @@
 // AudioMixer: the sample-level arithmetic of the mix. A voice is one playing clip read from a
 // fractional position with a fixed step per output frame (clip rate / output rate x pitch),
-// linearly interpolated, mono spread to both sides, added into an interleaved stereo buffer.
+// converted from 16-bit PCM, linearly interpolated, mono spread to both sides, added into an interleaved stereo buffer.
 // The soft clip guard keeps loud sums below full scale without a hard edge.
 #pragma once
 

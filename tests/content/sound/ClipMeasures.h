@@ -9,6 +9,13 @@
 
 namespace sound_test {
 
+// A clip's samples as floats in -1..1, as the mixer reads them.
+inline std::vector<float> Floats(const platform::AudioClip& clip) {
+    std::vector<float> out(clip.samples.size());
+    std::transform(clip.samples.begin(), clip.samples.end(), out.begin(), platform::AudioClip::ToFloat);
+    return out;
+}
+
 inline float Rms(const std::vector<float>& s) {
     double sum = 0.0;
     for (float v : s) sum += static_cast<double>(v) * v;
@@ -78,7 +85,7 @@ inline float WindowPitch(const std::vector<float>& s, int start, int window, int
 
 // Median fundamental in Hz over the loud 40 ms windows of a mono clip (voiced parts of a voice).
 inline float EstimatePitch(const platform::AudioClip& clip) {
-    const std::vector<float>& s = clip.samples;
+    const std::vector<float> s = Floats(clip);
     const int window = clip.sampleRate * 40 / 1000;
     const int hop = clip.sampleRate * 25 / 1000;
     const int reach = window + clip.sampleRate / 70;

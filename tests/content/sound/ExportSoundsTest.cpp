@@ -47,12 +47,9 @@ void ExpectWavOf(const std::filesystem::path& file, const platform::AudioClip& c
     EXPECT_EQ(Tag(b, 36), "data");
     ASSERT_EQ(U32(b, 40), clip.samples.size() * 2);
     ASSERT_EQ(b.size(), 44 + clip.samples.size() * 2);
-    // The loudest sample survives the conversion.
-    size_t loudest = 0;
+    // The clip's own 16-bit samples, unchanged.
     for (size_t i = 0; i < clip.samples.size(); ++i)
-        if (std::fabs(clip.samples[i]) > std::fabs(clip.samples[loudest])) loudest = i;
-    const auto stored = static_cast<std::int16_t>(U16(b, 44 + 2 * loudest));
-    EXPECT_NEAR(stored / 32767.0f, clip.samples[loudest], 1.0f / 32767.0f);
+        ASSERT_EQ(static_cast<std::int16_t>(U16(b, 44 + 2 * i)), clip.samples[i]) << "sample " << i;
 }
 
 }  // namespace
@@ -60,7 +57,8 @@ void ExpectWavOf(const std::filesystem::path& file, const platform::AudioClip& c
 TEST_F(WorldTest, ExportSoundsWritesEveryClipAsAWavFileInANewFolder) {
     const std::filesystem::path dir = world.dataDir() / "export" / "sounds";
     ASSERT_TRUE(content::ExportSounds(dir));
-    const content::SoundLibrary& library = content::SoundLibrary::Get();
+    content::SoundLibrary& library = content::SoundLibrary::Get();
+    library.WaitForAll();
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.path().extension() == ".wav";
     EXPECT_EQ(files, static_cast<int>(library.effects().size() + library.music().size()));
@@ -78,7 +76,7 @@ TEST_F(WorldTest, ExportSoundsReportsAFolderItCannotCreate) {
 
 TEST_F(WorldTest, WriteWavReportsAFileItCannotWrite) {
     platform::AudioClip clip;
-    clip.samples = {0.0f, 0.5f, -0.5f};
+    clip.samples = {0, 16384, -16384};
     std::string error;
     EXPECT_FALSE(content::WriteWav(world.dataDir() / "missing" / "a.wav", clip, &error));
     EXPECT_FALSE(error.empty());
@@ -87,7 +85,7 @@ TEST_F(WorldTest, WriteWavReportsAFileItCannotWrite) {
 TEST_F(WorldTest, WavSamplesAreClampedToTheSixteenBitRange) {
     platform::AudioClip clip;
     clip.channels = 2;
-    clip.samples = {1.5f, -1.5f, 0.25f, 0.0f};
+    clip.SetSamples({1.5f, -1.5f, 0.25f, 0.0f});
     const std::vector<std::uint8_t> b = content::EncodeWav(clip);
     ASSERT_EQ(b.size(), 44u + 8u);
     EXPECT_EQ(U16(b, 22), 2u);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sound/EffectRecipes.h"
+#include "content/sound/SoundCatalogue.h"
 #include "content/sound/SoundLibrary.h"
 #include "ClipMeasures.h"
 
@@ -66,7 +67,9 @@ LengthRule RuleFor(const AudioClip& clip) {
     return it == kSpecialLengths.end() ? kShort : it->second;
 }
 
+// Every clip, the music included: waits for the tracks the workers are still making.
 std::vector<const AudioClip*> AllClips() {
+    SoundLibrary::Get().WaitForAll();
     std::vector<const AudioClip*> all;
     for (const AudioClip& c : SoundLibrary::Get().effects()) all.push_back(&c);
     for (const AudioClip& c : SoundLibrary::Get().music()) all.push_back(&c);
@@ -99,11 +102,11 @@ TEST(SoundLibraryTest, EveryClipIsAudibleFiniteAndFreeOfClipping) {
         SCOPED_TRACE(clip->name);
         EXPECT_EQ(clip->sampleRate, 44100);
         EXPECT_TRUE(clip->channels == 1 || (clip->channels == 2 && clip->name.rfind("Music_", 0) == 0));
-        ASSERT_TRUE(AllFinite(clip->samples));
-        EXPECT_GT(Rms(clip->samples), 0.03f);
-        EXPECT_LT(Peak(clip->samples), 1.0f);
-        EXPECT_GT(Peak(clip->samples), 0.3f);  // levelled, not left faint
-        EXPECT_LT(LongestRailRun(clip->samples), 2);
+        const std::vector<float> s = Floats(*clip);
+        EXPECT_GT(Rms(s), 0.03f);
+        EXPECT_LT(Peak(s), 1.0f);
+        EXPECT_GT(Peak(s), 0.3f);  // levelled, not left faint
+        EXPECT_LT(LongestRailRun(s), 2);
     }
 }
 
@@ -120,15 +123,16 @@ TEST(SoundLibraryTest, LoopingClipsRunFromTheirEndIntoTheirStartWithoutAJump) {
         if (!RuleFor(*clip).loops) continue;
         SCOPED_TRACE(clip->name);
         // The join must be no bigger than the steps the sound takes anyway.
-        EXPECT_LE(SeamStep(clip->samples), std::max(0.002f, StepQuantile(clip->samples, 0.999)));
+        const std::vector<float> s = Floats(*clip);
+        EXPECT_LE(SeamStep(s), std::max(0.002f, StepQuantile(s, 0.999)));
         // And the sound carries on across it: no fade to silence at the end and back in.
         const int edge = clip->sampleRate / 50;
-        const std::vector<float> head(clip->samples.begin(), clip->samples.begin() + edge);
-        const std::vector<float> tail(clip->samples.end() - edge, clip->samples.end());
+        const std::vector<float> head(s.begin(), s.begin() + edge);
+        const std::vector<float> tail(s.end() - edge, s.end());
         // (Music phrases and a telephone chat may breathe at the join.)
         if (clip->name != "PhoneConversation" && clip->name.rfind("Music_", 0) != 0) {
-            EXPECT_GT(Rms(head), 0.1f * Rms(clip->samples));
-            EXPECT_GT(Rms(tail), 0.1f * Rms(clip->samples));
+            EXPECT_GT(Rms(head), 0.1f * Rms(s));
+            EXPECT_GT(Rms(tail), 0.1f * Rms(s));
         }
     }
 }
@@ -136,8 +140,8 @@ TEST(SoundLibraryTest, LoopingClipsRunFromTheirEndIntoTheirStartWithoutAJump) {
 TEST(SoundLibraryTest, OneShotsStartAndEndWithoutAClick) {
     for (const AudioClip* clip : AllClips()) {
         if (RuleFor(*clip).loops) continue;
-        EXPECT_LT(std::fabs(clip->samples.front()), 0.01f) << clip->name;
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.01f) << clip->name;
+        EXPECT_LT(std::fabs(AudioClip::ToFloat(clip->samples.front())), 0.01f) << clip->name;
+        EXPECT_LT(std::fabs(AudioClip::ToFloat(clip->samples.back())), 0.01f) << clip->name;
     }
 }
 
@@ -159,11 +163,22 @@ TEST(SoundLibraryTest, VoicesRiseInPitchFromFatherToMotherToChildrenToBaby) {
     EXPECT_GT(EstimatePitch(Clip("CatPickup")), EstimatePitch(Clip("BabyPickup")));
 }
 
-TEST(SoundLibraryTest, RecipesGiveTheSameSamplesEveryTime) {
-    for (const auto* group : {&content::UiRecipes(), &content::VoiceRecipes(), &content::DoorRecipes(), &content::KitchenRecipes(),
-                              &content::BathroomRecipes(), &content::YardRecipes()}) {
-        for (const content::EffectRecipe& recipe : *group) {
-            EXPECT_EQ(recipe.make().samples(), Clip(std::string(recipe.name)).samples) << recipe.name;
+// The library makes its clips on several worker threads at once; made again one after the
+// other on this thread, every recipe gives exactly the same samples, and they are finite.
+TEST(SoundLibraryTest, WorkerThreadsGiveExactlyTheSamplesOfSerialSynthesis) {
+    SoundLibrary& library = SoundLibrary::Get();
+    library.WaitForAll();
+    const content::SoundCatalogue& catalogue = content::GameSoundCatalogue();
+    for (const auto* list : {&catalogue.effects, &catalogue.music}) {
+        for (const content::EffectRecipe& recipe : *list) {
+            SCOPED_TRACE(std::string(recipe.name));
+            const content::Signal serial = recipe.make();
+            ASSERT_TRUE(AllFinite(serial.samples()));
+            AudioClip expected;
+            expected.SetSamples(serial.samples());
+            const AudioClip* made = library.Find(recipe.name);
+            ASSERT_NE(made, nullptr);
+            EXPECT_TRUE(made->samples == expected.samples);
         }
     }
 }

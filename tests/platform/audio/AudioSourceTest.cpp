@@ -131,15 +131,15 @@ TEST_F(AudioTest, ARemovedSourceStopsContributing) {
         AudioSource* kept = AddSource(clip, true);
         gone->Play();
         kept->Play();
-        EXPECT_FLOAT_EQ(Left(Mix(1), 0), 0.5f);
+        EXPECT_FLOAT_EQ(Left(Mix(1), 0), 2.0f * Stored(0.25f));
         switch (way) {
             case Way::DestroySource: Object::Destroy(gone); break;
             case Way::DestroyParentObject: Object::Destroy(parent); break;
             case Way::DeactivateObject: child->SetActive(false); break;
         }
-        EXPECT_FLOAT_EQ(Left(Mix(1), 0), 0.25f) << "before the end of the frame, way " << static_cast<int>(way);
+        EXPECT_FLOAT_EQ(Left(Mix(1), 0), Stored(0.25f)) << "before the end of the frame, way " << static_cast<int>(way);
         world.Step();
-        EXPECT_FLOAT_EQ(Left(Mix(1), 0), 0.25f) << "after the frame, way " << static_cast<int>(way);
+        EXPECT_FLOAT_EQ(Left(Mix(1), 0), Stored(0.25f)) << "after the frame, way " << static_cast<int>(way);
         EXPECT_EQ(audio().sourceCount(), 1);
         if (parentRef) Object::Destroy(parentRef.Get());
         Object::Destroy(kept->gameObject());

@@ -17,22 +17,26 @@ namespace audio_test {
 
 constexpr int kOutputRate = 48000;
 
-// Every frame holds `value` (both sides when stereo).
+// What a clip sample of `value` plays back as: clips hold 16-bit PCM.
+inline float Stored(float value) { return platform::AudioClip::ToFloat(platform::AudioClip::ToPcm(value)); }
+
+// Every frame holds `value` (both sides when stereo); it plays back as Stored(value).
 inline platform::AudioClip ConstantClip(float value, int frames, int rate = kOutputRate) {
     platform::AudioClip c;
     c.name = "constant";
     c.sampleRate = rate;
-    c.samples.assign(static_cast<std::size_t>(frames), value);
+    c.samples.assign(static_cast<std::size_t>(frames), platform::AudioClip::ToPcm(value));
     return c;
 }
 
-// Frame k holds k / frames * 0.5, so a sample tells exactly where the source was reading.
-inline float RampValue(int frame, int frames) { return 0.5f * static_cast<float>(frame) / static_cast<float>(frames); }
+// Frame k plays back as about k / frames * 0.5, so a sample tells exactly where the source was
+// reading (16-bit steps are far finer than the ramp's).
+inline float RampValue(int frame, int frames) { return Stored(0.5f * static_cast<float>(frame) / static_cast<float>(frames)); }
 inline platform::AudioClip RampClip(int frames) {
     platform::AudioClip c;
     c.name = "ramp";
     c.sampleRate = kOutputRate;
-    for (int k = 0; k < frames; ++k) c.samples.push_back(RampValue(k, frames));
+    for (int k = 0; k < frames; ++k) c.samples.push_back(platform::AudioClip::ToPcm(0.5f * static_cast<float>(k) / static_cast<float>(frames)));
     return c;
 }
 
@@ -46,8 +50,8 @@ inline platform::AudioClip CosineClip(float hz, int rate, int channels) {
     const int frames = rate / 10;
     for (int k = 0; k < frames; ++k) {
         const float v = 0.5f * std::cos(2.0f * platform::math::kPi * hz * static_cast<float>(k) / static_cast<float>(rate));
-        c.samples.push_back(v);
-        if (channels == 2) c.samples.push_back(-v);
+        c.samples.push_back(platform::AudioClip::ToPcm(v));
+        if (channels == 2) c.samples.push_back(platform::AudioClip::ToPcm(-v));
     }
     return c;
 }

@@ -76,8 +76,9 @@ TEST_F(AudioTest, VolumeScalesTheSamples) {
     struct Row {
         float source, listener, expected;
     };
-    for (const Row& r : {Row{1.0f, 1.0f, 0.5f}, Row{0.5f, 1.0f, 0.25f}, Row{0.25f, 0.5f, 0.0625f}, Row{0.0f, 1.0f, 0.0f},
-                         Row{1.5f, 1.0f, 0.5f}, Row{1.0f, 0.0f, 0.0f}}) {
+    const float sample = Stored(0.5f);
+    for (const Row& r : {Row{1.0f, 1.0f, sample}, Row{0.5f, 1.0f, 0.5f * sample}, Row{0.25f, 0.5f, 0.125f * sample},
+                         Row{0.0f, 1.0f, 0.0f}, Row{1.5f, 1.0f, sample}, Row{1.0f, 0.0f, 0.0f}}) {
         s->volume = r.source;
         AudioListener::SetVolume(r.listener);
         const std::vector<float> mix = Mix(64);
