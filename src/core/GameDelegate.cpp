@@ -15,18 +15,18 @@ const platform::Vector3 kIntroCameraEuler{15.0f, 10.0f, 0.0f};
 }  // namespace
 
 void GameDelegate::Start() {
-    // The camera blur registers with UIController (AddCameraBlur) here once it exists.
+    // UNBUILT(popups): the camera blur registers with UIController (AddCameraBlur) here.
     manager.Reset(GameManager::instance());
     if (manager) stateChanged.Connect<&GameDelegate::OnGameStateChanged>(manager->gameStateChanged, this);
     HideTitle();
     if (!BybassIntroduction) {
-        // The ambient-light slider and the character dock are hidden here once they exist.
+        // UNBUILT(ambient light, dock): the day/night slider and the character dock are hidden here.
         if (mainCamera) {
             mainCamera->transform()->SetLocalPosition(kIntroCameraPosition);
             mainCamera->transform()->SetLocalEulerAngles(kIntroCameraEuler);
         }
     }
-    // introduction = GetComponent<Introduction>() once the introduction sequence exists.
+    // UNBUILT(introduction): introduction = GetComponent<Introduction>().
     OnGameStateChanged();
 }
 
@@ -40,7 +40,7 @@ void GameDelegate::OnGameStateChanged() {
                 manager->SetGameState(GameState::Playing);
                 return;
             }
-            // Introduction::ShowIntroduction runs here once the introduction exists.
+            // UNBUILT(introduction): Introduction::ShowIntroduction runs here.
             if (GameUIManager* hud = GameUIManager::instance()) hud->HideMenuButtonForIntroduction();
             break;
         case GameState::GameTitle:

@@ -10,8 +10,8 @@ void GameManager::Awake() {
     if (kivvoIntro) kivvoIntro->SetActive(true);
     if (!allowDebug) {
         if (soundKit) soundKit->debugSoundKit = false;
-        // The language kit (debugLanguageKit) and the catalogue loader (debugAdBundleLoader)
-        // have their flags cleared here too once they exist.
+        // UNBUILT(language kit, more apps): the language kit (debugLanguageKit) and the catalogue
+        // loader (debugAdBundleLoader) have their flags cleared here too.
     }
 }
 

@@ -50,14 +50,14 @@ void SceneController::ChangeRoom(int roomDelta) {
     } else {
         FinishRoomChange();
     }
-    // The dock's drawer closes here with its sound once the dock exists.
+    // UNBUILT(dock): the dock's drawer closes here with its sound.
 }
 
 void SceneController::FinishRoomChange() {
     for (int room = 0; room < kRoomCount; ++room)
         if (RoomController* left = GetRoom(room); left && (roomsBeingLeft & RoomBit(room))) left->OnRoomExited();
     roomsBeingLeft = 0;
-    // The dock is told about the new room here once it exists.
+    // UNBUILT(dock): the dock is told about the new room here.
     GameManager* manager = GameManager::instance();
     if (manager && manager->gameState() == GameState::Paused) manager->SetGameState(GameState::Playing);
 }

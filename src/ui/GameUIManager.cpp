@@ -39,7 +39,7 @@ void GameUIManager::Start() {
     }
     backKey.Connect<&GameUIManager::OnBackKey>(platform::EventSystem::Of(platform::Engine::Current()).backKeyPressed,
                                                this);
-    // The ads manager is asked to show the banner here once it exists.
+    // UNBUILT(ads): the ads manager is asked to show the banner here.
 }
 
 void GameUIManager::OnGameStateChanged() {
@@ -112,7 +112,7 @@ void GameUIManager::OnTapOnPlayButton() {
 void GameUIManager::OnTapOnHomeButton() {
     if (const SceneSound* sounds = SceneSound::instance()) PlaySound(sounds->CloseWindow);
     if (GameManager* manager = GameManager::instance()) manager->SetGameState(GameState::GameTitle);
-    // The ads manager is asked for an interstitial here once it exists.
+    // UNBUILT(ads): the ads manager is asked for an interstitial here.
 }
 
 void GameUIManager::OnBackKey() {
@@ -131,7 +131,7 @@ void GameUIManager::OnBackKey() {
 }
 
 void GameUIManager::OnTapOnParentalControlButton() {
-    // The parental settings popup opens here, then an interstitial is asked for, once both exist.
+    // UNBUILT(popups): the parental settings popup opens here, then an interstitial is asked for.
 }
 
 void GameUIManager::HideMenuButtonForIntroduction() { SetActive(MenuButton, false); }

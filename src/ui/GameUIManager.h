@@ -37,8 +37,8 @@ public:
     bool isFirstTime = true;
     bool isMovingRooms = false;
 
-    // While set, no Play tap opens the rate prompt (the store is reviewing the app). Read from
-    // the game's configuration once it exists.
+    // While set, no Play tap opens the rate prompt (the store is reviewing the app).
+    // UNBUILT(remote config): read from the game's configuration.
     bool inReview = false;
 
     void OnTapOnPlayButton();
