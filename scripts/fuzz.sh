@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-"$root/scripts/fuzz-deps.sh"
+"$root/scripts/deps.sh"  # clang and its libFuzzer runtime are among the packages
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build" -j 4
 
