@@ -1,5 +1,6 @@
 #include "content/sound/SoundCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "the cache stores samples as little-endian int16");
 
 constexpr char kMagic[8] = {'S', 'U', 'N', 'N', 'Y', 'S', 'N', 'D'};
+constexpr std::size_t kWriteBuffer = 1 << 20;
 // A leftover temporary file older than this is from a writer that died; younger, one is busy.
 constexpr auto kStaleTemporary = std::chrono::minutes(1);
 
@@ -89,44 +91,96 @@ int OpenTemporary(const std::filesystem::path& temporary, bool& busy) {
 }  // namespace
 
 std::uint64_t SoundCache::Checksum(const std::uint8_t* data, std::size_t size) {
-    // Word at a time multiply-xorshift: fast enough to check 20 MB in a few milliseconds.
-    std::uint64_t h = 0x243F6A8885A308D3ull ^ size;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001B3ull;
-    h ^= h >> 32;
-    return h;
+    StreamHash hash(size);
+    hash.Add(data, size);
+    return hash.Finish();
 }
 
-std::vector<std::uint8_t> SoundCache::Encode(const Key& key, const std::vector<const platform::AudioClip*>& clips) {
-    std::vector<std::uint8_t> bytes(kHeaderBytes, 0);
-    std::size_t total = kHeaderBytes;
-    for (const platform::AudioClip* clip : clips) total += 8 + clip->name.size() + clip->samples.size() * 2;
-    bytes.reserve(total);
-    Writer body(bytes);
-    for (const platform::AudioClip* clip : clips) {
-        body.Put(static_cast<std::uint16_t>(clip->name.size()));
-        body.Raw(clip->name.data(), clip->name.size());
-        body.Put(static_cast<std::uint16_t>(clip->channels));
-        body.Put(static_cast<std::uint32_t>(clip->frames()));
-        body.Raw(clip->samples.data(), static_cast<std::size_t>(clip->frames()) * static_cast<std::size_t>(clip->channels) * 2);
+void SoundCache::StreamHash::Mix(std::uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+}
+
+void SoundCache::StreamHash::Add(const std::uint8_t* data, std::size_t size) {
+    // Word at a time multiply-xorshift: fast enough to check 20 MB in a few milliseconds. Bytes
+    // are gathered into whole words across calls, so any split of the stream gives one value.
+    while (size > 0) {
+        if (pending == 0 && size >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data, 8);
+            Mix(word);
+            data += 8;
+            size -= 8;
+            continue;
+        }
+        partial[pending++] = *data++;
+        --size;
+        if (pending == 8) {
+            std::uint64_t word;
+            std::memcpy(&word, partial, 8);
+            Mix(word);
+            pending = 0;
+        }
     }
+}
+
+std::uint64_t SoundCache::StreamHash::Finish() const {
+    std::uint64_t out = h;
+    for (std::size_t i = 0; i < pending; ++i) out = (out ^ partial[i]) * 0x100000001B3ull;
+    return out ^ (out >> 32);
+}
+
+namespace {
+
+std::uint64_t BodyBytes(const std::vector<const platform::AudioClip*>& clips) {
+    std::uint64_t total = 0;
+    for (const platform::AudioClip* clip : clips) total += 8 + clip->name.size() + clip->samples.size() * 2;
+    return total;
+}
+
+// Hands the body to `sink(bytes, size)` piece by piece, straight from the clips.
+template <class Sink>
+void EmitBody(const std::vector<const platform::AudioClip*>& clips, Sink&& sink) {
+    for (const platform::AudioClip* clip : clips) {
+        const auto nameLength = static_cast<std::uint16_t>(clip->name.size());
+        const auto channels = static_cast<std::uint16_t>(clip->channels);
+        const auto frames = static_cast<std::uint32_t>(clip->frames());
+        sink(&nameLength, sizeof nameLength);
+        sink(clip->name.data(), clip->name.size());
+        sink(&channels, sizeof channels);
+        sink(&frames, sizeof frames);
+        sink(clip->samples.data(), static_cast<std::size_t>(frames) * channels * 2);
+    }
+}
+
+std::vector<std::uint8_t> Header(const SoundCache::Key& key, std::size_t clipCount, std::uint64_t bodyBytes, std::uint64_t checksum) {
     std::vector<std::uint8_t> header;
-    header.reserve(kHeaderBytes);
+    header.reserve(SoundCache::kHeaderBytes);
     Writer head(header);
     head.Raw(kMagic, sizeof kMagic);
-    head.Put(kFormatVersion);
+    head.Put(SoundCache::kFormatVersion);
     head.Put(key.generatorVersion);
     head.Put(static_cast<std::uint32_t>(key.sampleRate));
-    head.Put(static_cast<std::uint32_t>(clips.size()));
-    head.Put(static_cast<std::uint64_t>(bytes.size() - kHeaderBytes));
-    head.Put(Checksum(bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes));
-    std::memcpy(bytes.data(), header.data(), kHeaderBytes);
+    head.Put(static_cast<std::uint32_t>(clipCount));
+    head.Put(bodyBytes);
+    head.Put(checksum);
+    return header;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SoundCache::Encode(const Key& key, const std::vector<const platform::AudioClip*>& clips) {
+    const std::uint64_t bodyBytes = BodyBytes(clips);
+    std::vector<std::uint8_t> bytes(kHeaderBytes, 0);
+    bytes.reserve(kHeaderBytes + bodyBytes);
+    StreamHash hash(bodyBytes);
+    EmitBody(clips, [&](const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+        hash.Add(p, size);
+    });
+    const std::vector<std::uint8_t> header = Header(key, clips.size(), bodyBytes, hash.Finish());
+    std::copy(header.begin(), header.end(), bytes.begin());
     return bytes;
 }
 
@@ -236,7 +290,30 @@ bool SoundCache::Save(const std::filesystem::path& file, const Key& key, const s
         reason = busy ? "another instance is writing it" : "cannot create " + temporary.string() + " (" + ErrnoText() + ")";
         return false;
     }
-    const bool written = WriteAll(fd, Encode(key, clips));
+    // Streamed from the clips through a small buffer, the header last once the checksum is known,
+    // so saving needs no second copy of every sample.
+    const std::uint64_t bodyBytes = BodyBytes(clips);
+    StreamHash hash(bodyBytes);
+    std::vector<std::uint8_t> buffer(kHeaderBytes, 0);
+    buffer.reserve(kWriteBuffer);
+    bool written = true;
+    EmitBody(clips, [&](const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        hash.Add(p, size);
+        while (written && size > 0) {
+            const std::size_t n = std::min(size, kWriteBuffer - buffer.size());
+            buffer.insert(buffer.end(), p, p + n);
+            p += n;
+            size -= n;
+            if (buffer.size() == kWriteBuffer) {
+                written = WriteAll(fd, buffer);
+                buffer.clear();
+            }
+        }
+    });
+    written = written && WriteAll(fd, buffer);
+    const std::vector<std::uint8_t> header = Header(key, clips.size(), bodyBytes, hash.Finish());
+    written = written && ::pwrite(fd, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size());
     const std::string writeError = written ? std::string() : ErrnoText();
     // No fsync: a file cut short by a power loss fails its size or checksum check and is
     // simply written again, and the rename alone already keeps a crashed writer's half out.

@@ -53,6 +53,20 @@ public:
 
     // 64-bit checksum of the body; detects damage, not forgery.
     static std::uint64_t Checksum(const std::uint8_t* data, std::size_t size);
+
+    // The same checksum over a stream of `totalSize` bytes fed in pieces of any size.
+    class StreamHash {
+    public:
+        explicit StreamHash(std::uint64_t totalSize) : h(0x243F6A8885A308D3ull ^ totalSize) {}
+        void Add(const std::uint8_t* data, std::size_t size);
+        std::uint64_t Finish() const;
+
+    private:
+        void Mix(std::uint64_t word);
+        std::uint64_t h;
+        std::uint8_t partial[8] = {};
+        std::size_t pending = 0;
+    };
 };
 
 }  // namespace content
