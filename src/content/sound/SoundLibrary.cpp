@@ -51,19 +51,20 @@ SoundLibrary& SoundLibrary::Get() {
 }
 
 SoundLibrary::SoundLibrary(Options options)
-    : catalogue(options.catalogue ? *options.catalogue : GameSoundCatalogue()), cacheFolder(std::move(options.cacheFolder)) {
+    : catalogue(options.catalogue ? *options.catalogue : GameSoundCatalogue()),
+      cacheFolder(std::move(options.cacheFolder)),
+      pool(options.threads > 0 ? options.threads : WorkerPool::SuggestedThreads(kMaxThreads)) {
     for (const EffectRecipe& recipe : catalogue.effects) effectClips.push_back(EmptyClip(recipe.name));
     for (const EffectRecipe& recipe : catalogue.music) musicClips.push_back(EmptyClip(recipe.name));
     handedOver.assign(ClipCount(), false);
     slots.resize(ClipCount());
-    pool = std::make_unique<WorkerPool>(options.threads > 0 ? options.threads : WorkerPool::SuggestedThreads(kMaxThreads));
     if (cacheFolder.empty())
         QueueSynthesis();
     else
-        pool->Submit([this] { ReadCacheOrSynthesise(); });
+        pool.Submit([this] { ReadCacheOrSynthesise(); });
 }
 
-SoundLibrary::~SoundLibrary() { pool.reset(); }
+SoundLibrary::~SoundLibrary() = default;
 
 platform::AudioClip& SoundLibrary::ClipAt(std::size_t index) {
     return index < effectClips.size() ? effectClips[index] : musicClips[index - effectClips.size()];
@@ -136,7 +137,7 @@ void SoundLibrary::ReadCacheOrSynthesise() {
 
 void SoundLibrary::QueueSynthesis() {
     // Effects first: the scene waits for them. The pool runs jobs in order.
-    for (std::size_t i = 0; i < ClipCount(); ++i) pool->Submit([this, i] { Synthesise(i); });
+    for (std::size_t i = 0; i < ClipCount(); ++i) pool.Submit([this, i] { Synthesise(i); });
 }
 
 void SoundLibrary::Synthesise(std::size_t index) {

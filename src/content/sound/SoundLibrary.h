@@ -22,12 +22,11 @@
 #include <vector>
 
 #include "content/sound/SoundCatalogue.h"
+#include "content/sound/WorkerPool.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
 namespace content {
-
-class WorkerPool;
 
 class SoundLibrary {
 public:
@@ -120,7 +119,9 @@ private:
     };
     std::vector<Note> notes;  // log lines from the workers, written by the main thread
 
-    std::unique_ptr<WorkerPool> pool;  // last: stopped first, while the rest still exists
+    // Last, so it is stopped first while the rest still exists; a running job that queues more
+    // work then finds the pool closing rather than gone.
+    WorkerPool pool;
 };
 
 }  // namespace content
