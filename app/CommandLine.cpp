@@ -56,6 +56,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(cl.dataDir);
         } else if (a == "--script") {
             value(cl.script);
+        } else if (a == "--monkey") {
+            if (!value(v) || !ParseWhole(v, cl.monkeyEvents) || cl.monkeyEvents == 0)
+                cl.error = "--monkey takes a number of events from 1 up";
         } else if (a == "--export-sounds") {
             value(cl.exportSounds);
         } else {
@@ -68,5 +71,5 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: sunnyrooms [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--seed S]\n"
-           "                  [--data-dir DIR] [--script FILE] [--export-sounds DIR]\n";
+           "                  [--data-dir DIR] [--script FILE] [--export-sounds DIR] [--monkey EVENTS]\n";
 }

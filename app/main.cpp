@@ -15,9 +15,13 @@
 #include "content/PlayScene.h"
 #include "content/sound/ExportSounds.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/house/RoomBounds.h"
 #include "core/GameManager.h"
+#include "core/HouseInvariants.h"
+#include "core/HouseMonkeyTargets.h"
 #include "core/InstallGameModules.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/automation/MonkeyRunner.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/EventSystem.h"
@@ -69,6 +73,21 @@ void StartGame(platform::Engine& engine) {
     }));
 }
 
+// Plays the seeded monkey without a window, drawing nothing, until its events are spent or an
+// invariant breaks; prints what it found and how fast it went.
+int RunMonkey(platform::Engine& engine, const CommandLine& cl) {
+    platform::UiModule::Of(engine).screen = platform::UiScreen{static_cast<float>(cl.width), static_cast<float>(cl.height)};
+    HouseMonkeyTargets targets;
+    HouseInvariants invariants(content::RoomBounds());
+    const platform::MonkeyRunSettings settings{.events = cl.monkeyEvents, .seed = cl.seed, .dumpFolder = DataFolder(cl) / "monkey"};
+    platform::Log::Info("Monkey: this program does not count its allocations, so the per-frame allocation check is "
+                        "left to the monkey's test");
+    const platform::MonkeyReport report = platform::MonkeyRunner::Run(engine, targets, invariants, settings);
+    std::cout << report.Describe(cl.seed) << "\n"
+              << "FIGURE monkey_events_per_s " << static_cast<long long>(report.eventsPerSecond()) << " events/s" << std::endl;
+    return report.passed ? 0 : 1;
+}
+
 int Run(const CommandLine& cl) {
     if (!cl.exportSounds.empty()) return content::ExportSounds(cl.exportSounds) ? 0 : 1;
     const auto started = std::chrono::steady_clock::now();
@@ -99,6 +118,13 @@ int Run(const CommandLine& cl) {
         if (!script->LoadFile(cl.script)) return 1;
     }
     StartGame(engine);
+    if (cl.monkeyEvents > 0) {
+        renderer.drawInEngineFrame = false;
+        const int status = RunMonkey(engine, cl);
+        renderer.RemoveOverlay(&platform::UiModule::Of(engine).drawList());
+        platform::PlayerPrefs::Close();
+        return status;
+    }
     FrameLoop loop(engine, renderer, script.get());
 
     std::string whyNot;
