@@ -6,24 +6,43 @@
 // back end (llvmpipe runs its whole vertex pipeline once per instance, so there the two stay
 // close; fewer draws pay off on a GPU); the engine's own share (gathering and sorting) is
 // printed too.
+//
+// The second part is the real house in room 1: the gather of its 1,400-odd objects for the null
+// back end, and whole 1280x720 frames with 4x multisampling, GPU wait included (the software
+// rasteriser's pixel work is what these measure); medians of the frames.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "content/PlayScene.h"
+#include "core/GameManager.h"
+#include "core/SceneController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/InputQueue.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/HeadlessGlContext.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ProceduralTexture.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiModule.h"
 #include "support/AllocCounter.h"
 
 using namespace platform;
@@ -32,6 +51,10 @@ namespace {
 
 constexpr int kMeshes = 2000;
 constexpr int kUiQuads = 200;
+constexpr int kHouseWidth = 1280;
+constexpr int kHouseHeight = 720;
+constexpr int kHouseSamples = 4;  // as the game draws
+constexpr float kFrame = 1.0f / 60.0f;
 
 void BuildScene(std::vector<MaterialPtr>& materials) {
     const MeshPtr shapes[] = {ProceduralMesh::RoundedBox(Vector3(0.4f), 0.08f), ProceduralMesh::Sphere(0.2f),
@@ -105,6 +128,98 @@ Timing TimeFrames(Renderer& renderer, GlRenderBackend* gl, int warmup, int frame
     return Timing{totalUs / frames, static_cast<double>(allocations) / frames};
 }
 
+
+// The middle value: on a shared machine a few slow frames say more about it than about us.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Triangles the last frame drew (world and layer 31).
+std::size_t TrianglesOf(const FrameData& frame) {
+    std::size_t total = 0;
+    for (const auto* list : {&frame.opaque, &frame.transparent, &frame.onTopOpaque, &frame.onTopTransparent})
+        for (const DrawItem& item : *list) total += item.mesh->triangleCount();
+    return total;
+}
+
+// The play scene with Play tapped and the camera settled in room 1; false if it did not load.
+bool EnterRoomOne(Engine& engine) {
+    Screen::SetResolution(kHouseWidth, kHouseHeight);
+    UiModule::Of(engine).screen = UiScreen{static_cast<float>(kHouseWidth), static_cast<float>(kHouseHeight)};
+    EventSystem::Of(engine);
+    AudioSystem::Of(engine).UseNullBackend();
+    content::RegisterPlayScene(engine);
+    AsyncOperation* load = engine.scenes().LoadSceneAsync(content::kPlaySceneName);
+    for (int i = 0; i < 30 && load && !load->isDone(); ++i) engine.Frame(kFrame);
+    GameManager* manager = GameManager::instance();
+    if (!load || !load->isDone() || !manager) return false;
+    manager->SetGameState(GameState::GameTitle);
+    for (int i = 0; i < 90; ++i) engine.Frame(kFrame);
+    GameObject* play = engine.FindGameObject("PlayButton");
+    const RectTransform* rect = play ? play->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    const UiRect r = rect->screenRect();
+    const Vector2 finger(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    InputQueue::Of(engine).Push({1, PointerPhase::Down, finger});
+    engine.Frame(kFrame);
+    InputQueue::Of(engine).Push({1, PointerPhase::Up, finger});
+    for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+    return manager->gameState() == GameState::Playing && SceneController::instance()->actualRoom == 1;
+}
+
+// Room 1 of the real house: the gather alone, then whole GL frames at 720p.
+void BenchHouse(HeadlessGlContext* context, int timed) {
+    const auto data = std::filesystem::temp_directory_path() / ("sunnyrooms-render-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    PlayerPrefs::Open(data);
+    {
+        Engine engine;
+        engine.random.InitState(12345);
+        Renderer& renderer = Renderer::Of(engine);
+        renderer.AddOverlay(&UiModule::Of(engine).drawList());
+        if (!EnterRoomOne(engine)) {
+            std::printf("the house did not reach room 1\n");
+        } else {
+            renderer.drawInEngineFrame = false;
+            std::vector<double> gatherUs;
+            for (int i = 0; i < timed; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                renderer.Draw();
+                gatherUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::printf("house, room 1: %zu objects, %zu meshes, %zu triangles in view\n", engine.objectCount(),
+                        renderer.lastFrame().opaque.size() + renderer.lastFrame().transparent.size(), TrianglesOf(renderer.lastFrame()));
+            std::printf("FIGURE render_house_gather_us %.1f us\n", Median(gatherUs));
+            if (context) {
+                auto backend = GlRenderBackend::Create(kHouseSamples);
+                GlRenderBackend* gl = backend.get();
+                renderer.SetBackend(std::move(backend));
+                const int frames = std::max(5, timed / 10);
+                for (int i = 0; i < 3; ++i) {
+                    renderer.Draw();
+                    gl->Finish();
+                }
+                std::vector<double> frameMs;
+                for (int i = 0; i < frames; ++i) {
+                    const auto start = std::chrono::steady_clock::now();
+                    renderer.Draw();
+                    gl->Finish();
+                    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                }
+                const double ms = Median(frameMs);
+                std::printf("house, room 1 at %dx%d, %dx multisampled: %d mesh draws\n", kHouseWidth, kHouseHeight, kHouseSamples,
+                            gl->meshDrawCalls());
+                std::printf("FIGURE render_house_720p_frame_ms %.2f ms\n", ms);
+            }
+        }
+        renderer.RemoveOverlay(&UiModule::Of(engine).drawList());
+    }
+    PlayerPrefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +275,6 @@ int main(int argc, char** argv) {
         std::printf("FIGURE render_steady_allocs_per_frame %.2f count\n", batched.allocations);
         renderer.RemoveOverlay(&ui);
     }
+    BenchHouse(context.get(), timed);
     return 0;
 }

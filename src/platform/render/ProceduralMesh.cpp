@@ -364,7 +364,19 @@ float F(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
+int ProceduralMesh::RoundedBoxSegments(const Vector3& size, float radius) {
+    constexpr int kMostSegments = 4;
+    const float r = std::clamp(radius, 0.0f, 0.5f * std::min({std::abs(size.x), std::abs(size.y), std::abs(size.z)}));
+    if (r <= kRoundTolerance) return 1;
+    // A step turning by angle a lies at most r (1 - cos(a / 2)) inside the round; each face
+    // covers 45 degrees of a quarter round with `segments` steps.
+    const float widestStep = 2.0f * std::acos(1.0f - kRoundTolerance / r);
+    const int needed = static_cast<int>(std::ceil(0.25f * math::kPi / widestStep));
+    return std::clamp(needed, 1, kMostSegments);
+}
+
 MeshPtr ProceduralMesh::RoundedBox(const Vector3& size, float radius, int segments) {
+    if (segments == kAutoSegments) segments = RoundedBoxSegments(size, radius);
     return Cached(Shape::RoundedBox, {size.x, size.y, size.z, radius, F(segments)},
                   [&] { return mesh_detail::BuildRoundedBox(size, radius, segments); });
 }

@@ -17,9 +17,18 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 class ProceduralMesh {
 public:
+    // RoundedBox's segment count chosen from the box: see RoundedBoxSegments.
+    static constexpr int kAutoSegments = 0;
+    // How far (scene units) a flat step of a rounded edge may lie inside the true round: half a
+    // pixel at 1080p for a thing carried close to the camera.
+    static constexpr float kRoundTolerance = 0.0015f;
     // A box of full `size` whose edges and corners are rounded with `radius` (0 gives sharp
-    // edges); `segments` steps per quarter round.
-    static MeshPtr RoundedBox(const Vector3& size, float radius = 0.0f, int segments = 4);
+    // edges, a radius beyond half the thinnest side is cut to it); `segments` steps per face
+    // across each round, 2 x segments per quarter round.
+    static MeshPtr RoundedBox(const Vector3& size, float radius = 0.0f, int segments = kAutoSegments);
+    // The fewest segments (1 to 4) whose steps stay within kRoundTolerance of the round: a table
+    // leg or a remote gets 1 or 2 (108 or 300 triangles), a sofa's soft cushions 4 (972).
+    static int RoundedBoxSegments(const Vector3& size, float radius);
     static MeshPtr Box(const Vector3& size) { return RoundedBox(size, 0.0f, 1); }
     static MeshPtr Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     // Upright along Y, `height` end to end, with flat caps.

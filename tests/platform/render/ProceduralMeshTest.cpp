@@ -1,5 +1,6 @@
 // The generated shapes: unit normals that point outwards, closed surfaces, the right size,
 // and one shared mesh per parameter set.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -73,7 +74,70 @@ double RoundedBoxVolume(double a, double b, double c, double r) {
     return x * y * z + 2 * r * (x * y + y * z + x * z) + math::kPi * r * r * (x + y + z) + 4.0 / 3 * math::kPi * r * r * r;
 }
 
+// How far inside the true rounded box (size, radius) the flat triangles of `m` reach, the
+// largest over the middles of their edges, split into the edge rounds (cylinder-like, where
+// two coordinates of the middle are beyond the flat core and one within it) and the corners.
+struct Sag {
+    float edges = 0.0f;
+    float corners = 0.0f;
+};
+Sag DeepestSag(const Mesh& m, const Vector3& size, float radius) {
+    const Vector3 half = size * 0.5f;
+    const float r = std::min({radius, half.x, half.y, half.z});
+    const Vector3 inner = half - Vector3(r);
+    Sag sag;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 mid = 0.5f * (m.vertices[m.indices[t + k]].position + m.vertices[m.indices[t + (k + 1) % 3]].position);
+            const Vector3 q = glm::abs(mid) - inner;
+            const int beyond = (q.x > 1e-6f) + (q.y > 1e-6f) + (q.z > 1e-6f);
+            if (beyond < 2) continue;  // on a flat face
+            const float depth = r - glm::length(glm::max(q, Vector3(0.0f)));
+            float& deepest = beyond == 2 ? sag.edges : sag.corners;
+            deepest = std::max(deepest, depth);
+        }
+    return sag;
+}
+
 }  // namespace
+
+TEST(ProceduralMeshTest, RoundedBoxesGetTheFewestSegmentsThatKeepTheirRoundsSmooth) {
+    const float tolerance = ProceduralMesh::kRoundTolerance;
+    constexpr int kMost = 4;
+    struct Case {
+        const char* what;
+        Vector3 size;
+        float radius;
+        int segments;
+    };
+    const Case cases[] = {
+        {"sharp box", Vector3(1, 2, 3), 0.0f, 1},
+        {"round smaller than the tolerance", Vector3(0.5f), 0.001f, 1},
+        {"remote", Vector3(0.09f, 0.035f, 0.28f), 0.015f, 1},
+        {"table leg", Vector3(0.06f, 0.7f, 0.06f), 0.04f, 2},
+        {"radius cut to half the thin side", Vector3(2, 2, 0.06f), 0.3f, 2},
+        {"cushion", Vector3(0.8f, 0.3f, 0.8f), 0.12f, 3},
+        {"car body", Vector3(3.6f, 0.8f, 1.7f), 0.3f, 4},
+        {"big ball-like box: more would help, four is the most", Vector3(2), 0.8f, kMost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = ProceduralMesh::RoundedBoxSegments(c.size, c.radius);
+        EXPECT_EQ(n, c.segments);
+        const Sag chosen = DeepestSag(BuildRoundedBox(c.size, c.radius, n), c.size, c.radius);
+        const bool capped = n == kMost && chosen.edges > tolerance;
+        if (!capped) {
+            EXPECT_LE(chosen.edges, tolerance);
+            // Where a step turns two ways at once it may reach about twice as deep.
+            EXPECT_LE(chosen.corners, 2.5f * tolerance);
+        }
+        if (n > 1) EXPECT_GT(DeepestSag(BuildRoundedBox(c.size, c.radius, n - 1), c.size, c.radius).edges, tolerance) << "one fewer is not enough";
+    }
+    // The shared mesh is built with the chosen count, and small things are cheap.
+    const MeshPtr leg = ProceduralMesh::RoundedBox(Vector3(0.06f, 0.7f, 0.06f), 0.04f);
+    EXPECT_EQ(leg, ProceduralMesh::RoundedBox(Vector3(0.06f, 0.7f, 0.06f), 0.04f, 2));
+    EXPECT_LE(leg->triangleCount() * 3, BuildRoundedBox(Vector3(0.06f, 0.7f, 0.06f), 0.04f, kMost).triangleCount());
+}
 
 TEST(ProceduralMeshTest, ClosedShapesAreWatertightFaceOutwardsAndHaveTheirVolume) {
     const float pi = math::kPi;
