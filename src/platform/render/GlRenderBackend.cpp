@@ -263,16 +263,22 @@ bool GlRenderBackend::PrepareTargets(int w, int h) {
     return targetsComplete;
 }
 
+void GlRenderBackend::SetSampledPixelBudget(int pixels) {
+    sampledPixelBudget = std::max(1, pixels);
+    width = height = 0;  // the targets are made again at the next frame
+}
+
 void GlRenderBackend::ResizeTargets(int w, int h) {
     if (w == width && h == height && scene->fbo) return;
     width = w;
     height = h;
+    bandHeight = sampleCount > 0 ? std::clamp(sampledPixelBudget / w, 1, h) : h;
     DeleteTarget(*scene);
     DeleteTarget(*pingPong);
     DeleteTarget(*multisample);
     // The blur's second image is made only when a frame blurs (BlurTargetReady).
     targetsComplete = MakeTarget(*scene, w, h, 0, sampleCount == 0) &&
-                      (sampleCount == 0 || MakeTarget(*multisample, w, h, sampleCount, true));
+                      (sampleCount == 0 || MakeTarget(*multisample, w, bandHeight, sampleCount, true));
     resolvePending = false;
 }
 
@@ -372,41 +378,40 @@ unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
 // without multisampling), its depth let go once the world is done. A blurred frame is resolved
 // into the texture, blurred there and gets its UI on top; any other frame gets its UI in the
 // multisampled target and stays there until it is read back or shown, so it is resolved once,
-// straight into where it is needed.
+// straight into where it is needed. An image larger than the multisampled target is drawn band
+// by band, each band resolved into its rows of the texture, and the UI drawn there.
 void GlRenderBackend::Render(const FrameData& frame) {
     const int w = std::max(1, frame.width), h = std::max(1, frame.height);
     ResizeTargets(w, h);
     lastMeshDrawCalls = 0;
     resolvePending = false;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
-    const Target& world = sampleCount > 0 ? *multisample : *scene;
-    glBindFramebuffer(GL_FRAMEBUFFER, world.fbo);
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Straight alpha for colour; the image's own alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
-    if (frame.hasCamera) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        SetFrameUniforms(frame);
-        DrawBatches(drawn.opaque, false);
-        DrawBatches(drawn.transparent, true);
-        DrawParticles(frame);
-        glClear(GL_DEPTH_BUFFER_BIT);  // layer 31 goes over the house
-        DrawBatches(drawn.onTopOpaque, false);
-        DrawBatches(drawn.onTopTransparent, true);
+    if (sampleCount == 0) {
+        DrawWorld(frame, drawn, *scene, 0, h);
+    } else if (bandHeight >= h) {
+        DrawWorld(frame, drawn, *multisample, 0, h);
+        resolvePending = true;
+    } else {
+        int draws = -1;
+        for (int y = 0; y < h; y += bandHeight) {
+            const int rows = std::min(bandHeight, h - y);
+            DrawWorld(frame, drawn, *multisample, y, rows);
+            if (draws < 0) draws = lastMeshDrawCalls;  // the frame's draws, not times the bands
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
+            glBlitFramebuffer(0, 0, w, rows, 0, y, w, y + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
+            Discard({GL_COLOR_ATTACHMENT0});
+        }
+        lastMeshDrawCalls = draws;
     }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, world.fbo);
-    Discard({GL_DEPTH_ATTACHMENT});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    resolvePending = sampleCount > 0;
+    glViewport(0, 0, w, h);
     const bool blurred = frame.blur && frame.blurSigma > 0.01f && BlurTargetReady();
     if (blurred) {
         ResolveImage();
@@ -419,8 +424,38 @@ void GlRenderBackend::Render(const FrameData& frame) {
     rendered = true;
 }
 
-void GlRenderBackend::SetFrameUniforms(const FrameData& frame) {
-    const Matrix4 viewProjection = frame.projection * frame.view;
+// Rows `firstRow` .. firstRow + rows of the world into `target` (from its row 0), then lets
+// its depth go.
+void GlRenderBackend::DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow, int rows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, width, rows);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.hasCamera) {
+        // The band's rows stretched over the whole clip space: y' = (y - middle) / half.
+        const float low = 2.0f * static_cast<float>(firstRow) / static_cast<float>(height) - 1.0f;
+        const float high = 2.0f * static_cast<float>(firstRow + rows) / static_cast<float>(height) - 1.0f;
+        Matrix4 band(1.0f);
+        band[1][1] = 2.0f / (high - low);
+        band[3][1] = -(high + low) / (high - low);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        SetFrameUniforms(frame, band * frame.projection * frame.view);
+        DrawBatches(drawn.opaque, false);
+        DrawBatches(drawn.transparent, true);
+        DrawParticles(frame);
+        glClear(GL_DEPTH_BUFFER_BIT);  // layer 31 goes over the house
+        DrawBatches(drawn.onTopOpaque, false);
+        DrawBatches(drawn.onTopTransparent, true);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo);
+    Discard({GL_DEPTH_ATTACHMENT});
+}
+
+void GlRenderBackend::SetFrameUniforms(const FrameData& frame, const Matrix4& viewProjection) {
     const LightingData& l = frame.lighting;
     glUseProgram(meshProgram->handle);
     glUniformMatrix4fv(meshProgram->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -4,7 +4,7 @@
 // result to the window. A multisampled image is resolved once, straight into the window or the
 // read-back texture, and buffers no longer needed are discarded (glInvalidateFramebuffer) so
 // a tiled GPU need not store them; the blur's second full-size image exists only while frames
-// blur. Meshes and textures are uploaded on first use and kept by id.
+// blur; images beyond a pixel budget are multisampled band by band. Meshes and textures are uploaded on first use and kept by id.
 // Mesh items are drawn instanced: each frame their placements go into one instance buffer
 // (sized once, grown only when a frame needs more), and a run of neighbouring items with the
 // same mesh and a material that looks the same is one draw. Needs a current GL context for its
@@ -42,6 +42,10 @@ public:
     // Makes the framebuffers for `width` x `height` pixels now; false (with an error line) when
     // the GPU cannot, e.g. a size beyond its limits or memory.
     bool PrepareTargets(int width, int height);
+    // The largest multisampled image, in pixels; a bigger frame is drawn in bands of rows, each
+    // resolved in turn, so its samples never take more memory than this many pixels' worth.
+    static constexpr int kSampledPixelBudget = 1280 * 720;
+    void SetSampledPixelBudget(int pixels);
     // Off: every mesh item gets a draw of its own (a reference for tests and benchmarks).
     void SetBatching(bool on) { batching = on; }
     // Mesh draw calls in the last frame (world and layer 31).
@@ -66,6 +70,7 @@ private:
         BatchRange opaque, transparent, onTopOpaque, onTopTransparent;
     };
     FrameBatches BuildBatches(const FrameData& frame);
+    void DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow, int rows);
     BatchRange AddBatches(const std::vector<DrawItem>& items);
     void AppendInstance(const DrawItem& item);
     void UploadInstances();
@@ -75,7 +80,7 @@ private:
     void DrawParticles(const FrameData& frame);
     void BlurImage(const FrameData& frame);
     void DrawOverlays(const FrameData& frame, unsigned target);
-    void SetFrameUniforms(const FrameData& frame);
+    void SetFrameUniforms(const FrameData& frame, const Matrix4& viewProjection);
     const GpuMesh& MeshOf(const Mesh& mesh);
     unsigned TextureOf(const Texture* texture);
     unsigned TextureOf(const UiImageData* image);
@@ -83,6 +88,8 @@ private:
     std::unique_ptr<Program> meshProgram, particleProgram, blurProgram, uiProgram;
     std::unique_ptr<Target> scene, pingPong, multisample;
     int sampleCount = 0;
+    int sampledPixelBudget = kSampledPixelBudget;
+    int bandHeight = 0;  // rows of the multisampled target
     int width = 0;
     int height = 0;
     unsigned emptyVao = 0;

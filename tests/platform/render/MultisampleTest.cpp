@@ -1,7 +1,9 @@
 // The multisampled path of the OpenGL back end: the image read back is the resolved one (the
 // same as without multisampling inside shapes, smoother along a slanted edge), the UI lands on
 // top whether or not the frame is blurred, switching the blur off and on again keeps working
-// after its second image has been let go, and steady frames allocate nothing.
+// after its second image has been let go, an image bigger than the multisampled target is drawn
+// band by band and looks the same, and steady frames allocate nothing.
+#include <string>
 #include <utility>
 
 #include "platform/fx/ParticleSystem.h"
@@ -48,6 +50,8 @@ protected:
         ASSERT_NE(gl, nullptr);
         renderer->SetBackend(std::move(gl));
     }
+
+    GlRenderBackend& gl() { return static_cast<GlRenderBackend&>(renderer->backend()); }
 
     // Pixels that are neither the square's red nor the background: only edges can make them.
     int BlendedPixels() const {
@@ -102,13 +106,29 @@ TEST_F(MultisampleTest, BlurCanBeSwitchedOffAndOnAgainWithTheUiSharpOnTop) {
     }
 }
 
+TEST_F(MultisampleTest, AnImageBiggerThanTheSampleBudgetIsDrawnInBandsAndLooksTheSame) {
+    Render();
+    const PixelBuffer whole = pixels;
+    const int draws = gl().meshDrawCalls();
+    gl().SetSampledPixelBudget(kWidth * 10);  // bands of 10 rows: 10, 10, 10, 10 and 8
+    Render();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) differing += Near(pixels.At(x, y), whole.At(x, y), 0.04f) ? 0 : 1;
+    EXPECT_LE(differing, kWidth * kHeight / 200) << "at most an edge pixel here and there";
+    EXPECT_GT(BlendedPixels(), 20) << "the edges are still averaged";
+    EXPECT_TRUE(Near(pixels.At(7, 7), kWhite)) << "the UI is on top";
+    EXPECT_EQ(gl().meshDrawCalls(), draws) << "draws are counted once a frame";
+}
+
 TEST_F(MultisampleTest, SteadyFramesAllocateNothingBlurredOrNot) {
     auto* fx = world.Create("Sparkles")->AddComponent<ParticleSystem>();
     fx->emissionRate = 60.0f;
     auto* blur = camera->gameObject()->AddComponent<CameraBlur>();
-    for (bool blurred : {true, false}) {
-        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+    for (const auto& [blurred, banded] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::string(blurred ? "blurred" : "sharp") + (banded ? ", in bands" : ""));
         blur->SetEnabled(blurred);
+        gl().SetSampledPixelBudget(banded ? kWidth * 10 : GlRenderBackend::kSampledPixelBudget);
         world.Step(120);  // particles reach their steady count
         const auto drawAndRead = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
