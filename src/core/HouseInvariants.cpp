@@ -83,8 +83,8 @@ void HouseInvariants::TakeBaseline(platform::Engine& engine) {
     });
 }
 
-bool HouseInvariants::InRoomBox(const Interactable&, const Vector3& p, const RoomController* room) const {
-    const Vector3 local = p - room->transform()->position();
+bool HouseInvariants::InRoomBox(const Vector3& p, const RoomController& room) const {
+    const Vector3 local = p - room.transform()->position();
     const float m = bounds.margin;
     return local.x >= bounds.left - m && local.x <= bounds.right + m && local.y >= bounds.floor - m &&
            local.y <= bounds.ceiling + m && local.z >= bounds.front - m && local.z <= bounds.back + m;
@@ -102,7 +102,7 @@ bool HouseInvariants::CheckInteractables(float now, platform::MonkeyViolation& o
         }
         const auto* room = interactable->GetComponentInParent<RoomController>(true);
         // On its way home: busy while a tween carries it (the jump home, a pile's collection).
-        if (room && !InRoomBox(*interactable, p, room) && !(interactable->isBusy && platform::Tween::IsTweening(root))) {
+        if (room && !InRoomBox(p, *room) && !(interactable->isBusy && platform::Tween::IsTweening(root))) {
             out = {"every interactable in its room's box or on its way home",
                    Where(*interactable) + " of room " + std::to_string(room->RoomNumber) + " is at " + Describe(p) +
                        (interactable->isBusy ? " (busy, not moving home)" : "")};

@@ -80,7 +80,7 @@ private:
     bool CheckCamera(platform::MonkeyViolation& out) const;
     bool CheckPropFlags(float now, platform::MonkeyViolation& out);
     bool CheckPools(platform::Engine& engine, platform::MonkeyViolation& out);
-    bool InRoomBox(const Interactable& interactable, const platform::Vector3& position, const RoomController* room) const;
+    bool InRoomBox(const platform::Vector3& position, const RoomController& room) const;
     PoolCounts Count(platform::Engine& engine);
 
     HouseBounds bounds;

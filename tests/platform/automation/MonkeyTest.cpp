@@ -249,12 +249,13 @@ TEST_F(HouseInvariantsTest, a_thing_outside_its_room_breaks_the_rule_with_its_na
         Vector3 local;
         bool breaks;
     };
+    const HouseBounds b = content::RoomBounds();
     const Case cases[] = {
-        {"fallen off the open front", {1.0f, -0.5f, -3.6f}, true},
-        {"through the side wall into the next room", {5.5f, 0.8f, 1.0f}, true},
-        {"below the floor", {0.0f, -0.8f, 0.0f}, true},
-        {"on the back sill, inside the margin", {0.0f, 1.0f, 4.3f}, false},
-        {"against the ceiling", {0.0f, 3.9f, 0.0f}, false},
+        {"fallen off the open front", {1.0f, -0.5f, b.front - b.margin - 0.1f}, true},
+        {"through the side wall into the next room", {b.right + b.margin + 0.4f, 0.8f, 1.0f}, true},
+        {"below the floor", {0.0f, b.floor - b.margin - 0.3f, 0.0f}, true},
+        {"on the back sill, inside the margin", {0.0f, 1.0f, b.back + b.margin * 0.5f}, false},
+        {"against the ceiling, inside the margin", {0.0f, b.ceiling + b.margin * 0.5f, 0.0f}, false},
     };
     for (const Case& c : cases) {
         cup->transform()->SetLocalPosition(c.local);
@@ -267,12 +268,12 @@ TEST_F(HouseInvariantsTest, a_thing_outside_its_room_breaks_the_rule_with_its_na
 }
 
 TEST_F(HouseInvariantsTest, a_thing_out_of_its_room_on_its_way_home_keeps_the_rule) {
-    cup->transform()->SetLocalPosition({1.0f, 0.8f, -3.8f});
+    cup->transform()->SetLocalPosition({1.0f, 0.8f, content::RoomBounds().front - 1.0f});
     cup->SetBusy(true);
     Tween::Move(cup->transform(), cup->initialPosition, 0.4f).OnComplete([this] { cup->SetBusy(false); });
     EXPECT_TRUE(Holds(30)) << violation.detail;
     // Busy but not moving: stuck outside, not going home.
-    cup->transform()->SetLocalPosition({1.0f, 0.8f, -3.8f});
+    cup->transform()->SetLocalPosition({1.0f, 0.8f, content::RoomBounds().front - 1.0f});
     cup->SetBusy(true);
     EXPECT_FALSE(Holds(1));
     EXPECT_NE(violation.detail.find("busy, not moving home"), std::string::npos) << violation.detail;
