@@ -2,7 +2,6 @@
 // told, and taps that come while a door is still moving.
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,31 +9,20 @@
 #include "core/Door.h"
 #include "core/DoorTapDetector.h"
 #include "core/FrontDoor_OpenClose.h"
-#include "core/GameManager.h"
 #include "core/IDoorEvents.h"
 #include "kits/SceneSound.h"
-#include "kits/SoundKit.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/camera/Camera.h"
 #include "platform/input/BoxTouchArea.h"
-#include "platform/input/PointerRaycaster.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Ease.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
-using testing_support::WorldTest;
+using testing_support::TestClip;
 
 namespace {
-
-// Half a second of silence at a low sample rate: only its length matters here.
-AudioClip Clip(const std::string& name) {
-    AudioClip clip{name, 100, 1, {}};
-    clip.samples.resize(50);
-    return clip;
-}
 
 // The owner on the door's object: records every change it is told.
 class Cupboard : public Component, public IDoorEvents {
@@ -43,30 +31,19 @@ public:
     void OnDoorChanged(bool isDoorOpen) override { heard.push_back(isDoorOpen); }
 };
 
-class DoorTest : public WorldTest {
+// Doors and the gate stand in room 1, in front of the camera; their positions are local to it.
+class DoorTest : public testing_support::GameFixture {
 protected:
-    AudioClip openDoor = Clip("OpenDoor"), closeDoor = Clip("CloseDoor");
-    AudioClip onDrag = Clip("OnDrag"), onDrop = Clip("OnDrop");
-    AudioClip ownOpen = Clip("Creak"), ownClose = Clip("Thud");
-    KivvoKit::SoundKit* kit = nullptr;
+    AudioClip openDoor = TestClip("OpenDoor"), closeDoor = TestClip("CloseDoor");
+    AudioClip ownOpen = TestClip("Creak"), ownClose = TestClip("Thud");
+    Transform* room = nullptr;
 
     void SetUp() override {
-        kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
-        GameObject* holder = world.Create("GameManager");
-        holder->SetActive(false);
-        holder->AddComponent<GameManager>()->soundKit = kit;
-        holder->SetActive(true);
-        auto* sounds = world.Create("SceneSound")->AddComponent<SceneSound>();
+        GameFixture::SetUp();
         sounds->OpenDoor = &openDoor;
         sounds->CloseDoor = &closeDoor;
-        sounds->OnDrag = &onDrag;
-        sounds->OnDrop = &onDrop;
-
-        GameObject* eye = world.Create("MainCamera");
-        eye->tag = Camera::kMainCameraTag;
-        eye->transform()->SetPosition({0.0f, 1.5f, -8.0f});
-        eye->AddComponent<Camera>();
-        eye->AddComponent<PointerRaycaster>();
+        room = world.Create("Room1")->transform();
+        room->SetPosition({kCameraPose.x, 0.0f, 0.0f});
     }
 
     struct Parts {
@@ -78,10 +55,10 @@ protected:
     // A cupboard door: the leaf, and the tap area (the Door) with an owner, in front of it.
     Parts MakeDoor(bool drawer = false, bool startOpen = false) {
         Parts p;
-        p.leaf = world.Create("Leaf")->transform();
-        p.leaf->SetPosition({0.0f, 1.5f, 0.0f});
+        p.leaf = world.Create("Leaf", room)->transform();
+        p.leaf->SetLocalPosition({0.0f, 1.5f, 0.0f});
         p.inside = world.Create("ShelfReceiver");
-        GameObject* tap = world.Create("DoorTap");
+        GameObject* tap = world.Create("DoorTap", room);
         tap->SetActive(false);
         tap->AddComponent<BoxTouchArea>()->size = {1.0f, 1.0f};
         p.door = tap->AddComponent<Door>();
@@ -111,11 +88,6 @@ protected:
     static float Yaw(const Transform* t) {
         const float y = t->localEulerAngles().y;
         return y > 180.0f ? y - 360.0f : y;
-    }
-    bool Played(const AudioClip* clip) const {
-        for (AudioSource* s : kit->sfxChannels)
-            if (s && s->isPlaying() && s->clip == clip) return true;
-        return false;
     }
 };
 
@@ -252,8 +224,8 @@ TEST_F(DoorTest, AForcedCloseShutsTheLeafWithoutTellingTheOwnerOrMovingTheDrawer
 
 TEST_F(DoorTest, ASecondTapAreaOpensTheSameDoor) {
     Parts p = MakeDoor();
-    GameObject* handle = world.Create("Handle");
-    handle->transform()->SetPosition({2.0f, 1.5f, -0.1f});
+    GameObject* handle = world.Create("Handle", room);
+    handle->transform()->SetLocalPosition({2.0f, 1.5f, -0.1f});
     handle->AddComponent<BoxTouchArea>()->size = {0.5f, 0.5f};
     handle->AddComponent<DoorTapDetector>()->door = p.door;
     Tap(handle->transform());
@@ -263,8 +235,8 @@ TEST_F(DoorTest, ASecondTapAreaOpensTheSameDoor) {
 TEST_F(DoorTest, TheGateSwingsBothWingsAndIgnoresTapsForASecond) {
     Transform* left = world.Create("GateLeft")->transform();
     Transform* right = world.Create("GateRight")->transform();
-    GameObject* area = world.Create("Gate");
-    area->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+    GameObject* area = world.Create("Gate", room);
+    area->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
     area->AddComponent<BoxTouchArea>()->size = {2.0f, 2.0f};
     auto* gate = area->AddComponent<FrontDoor_OpenClose>();
     gate->GateLeft = left;
@@ -274,7 +246,7 @@ TEST_F(DoorTest, TheGateSwingsBothWingsAndIgnoresTapsForASecond) {
     Tap(area->transform());
     EXPECT_TRUE(gate->isOpen);
     EXPECT_TRUE(gate->isBusy);
-    EXPECT_TRUE(Played(&onDrop));
+    EXPECT_TRUE(Played(&dropClip));
     world.StepSeconds(0.5f);
     EXPECT_NEAR(Yaw(left), 90.0f, 0.5f);
     EXPECT_NEAR(Yaw(right), -90.0f, 0.5f);
@@ -287,7 +259,7 @@ TEST_F(DoorTest, TheGateSwingsBothWingsAndIgnoresTapsForASecond) {
     EXPECT_FALSE(gate->isBusy);
     Tap(area->transform());
     EXPECT_FALSE(gate->isOpen);
-    EXPECT_TRUE(Played(&onDrag));
+    EXPECT_TRUE(Played(&dragClip));
     world.StepSeconds(0.5f);
     EXPECT_NEAR(Yaw(left), 0.0f, 0.5f);
     EXPECT_NEAR(Yaw(right), 0.0f, 0.5f);

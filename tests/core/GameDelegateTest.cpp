@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Time.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 #include "ui/GameTitleController.h"
 #include "ui/GameUIManager.h"
@@ -24,7 +25,10 @@ class FakeRaycaster : public Component {};
 
 class GameDelegateTest : public WorldTest {
 protected:
-    void SetUp() override { manager = world.Create("GameManager")->AddComponent<GameManager>(); }
+    void SetUp() override {
+        managers = testing_support::AddManagers(world.scene());
+        manager = managers.manager;
+    }
 
     // Builds the delegate inactive, fills its settings, then lets it start.
     void StartDelegate(bool bypass) {
@@ -42,6 +46,7 @@ protected:
         world.Step();
     }
 
+    testing_support::Managers managers;
     GameManager* manager = nullptr;
     GameDelegate* flow = nullptr;
     GameObject* camera = nullptr;
@@ -96,11 +101,9 @@ TEST_F(GameDelegateTest, ADestroyedDelegateStopsListening) {
 
 TEST_F(GameDelegateTest, PlayGameClicksOnTheSoundEffectChannel) {
     AudioSystem::Of(world.engine()).UseNullBackend();
-    AudioClip click;
-    click.samples.resize(4410);
-    auto* kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
-    world.Create("SceneSound")->AddComponent<SceneSound>()->GenericButton = &click;
-    manager->soundKit = kit;
+    AudioClip click = testing_support::TestClip("click");
+    managers.sounds->GenericButton = &click;
+    KivvoKit::SoundKit* kit = managers.kit;
     StartDelegate(false);
 
     flow->PlayGame();

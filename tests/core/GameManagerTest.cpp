@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "kits/SoundKit.h"
 #include "platform/scene/Engine.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -28,7 +29,7 @@ class GameManagerTest : public WorldTest {
 protected:
     void SetUp() override {
         g_heard.clear();
-        manager = world.Create("GameManager")->AddComponent<GameManager>();
+        manager = testing_support::AddManagers(world.scene()).manager;
     }
     StateListener* Listen(const std::string& label) {
         auto* l = world.Create(label)->AddComponent<StateListener>();

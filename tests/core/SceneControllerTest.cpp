@@ -17,46 +17,28 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
-using testing_support::WorldTest;
+using testing_support::TestClip;
 
 namespace {
 
-// A clip of `seconds` at a low sample rate: only its length matters here.
-AudioClip Clip(const std::string& name, float seconds) {
-    AudioClip clip{name, 100, 1, {}};
-    clip.samples.resize(static_cast<std::size_t>(seconds * 100.0f));
-    return clip;
-}
-
-class SceneControllerTest : public WorldTest {
+class SceneControllerTest : public testing_support::GameFixture {
 protected:
     static constexpr int kRooms = 7;
     // Track lengths chosen unequal so that a wrong order or timer shows.
-    std::array<AudioClip, 3> music{Clip("Music0", 1.0f), Clip("Music1", 1.5f), Clip("Music2", 0.5f)};
-    AudioClip tapWater = Clip("Tap", 3.0f);
+    std::array<AudioClip, 3> music{TestClip("Music0", 1.0f), TestClip("Music1", 1.5f), TestClip("Music2", 0.5f)};
+    AudioClip tapWater = TestClip("Tap", 3.0f);
 
-    GameManager* manager = nullptr;
-    KivvoKit::SoundKit* kit = nullptr;
     Transform* eye = nullptr;
     SceneController* scene = nullptr;
     std::vector<RoomController*> rooms;
     RoomController* roomSeven = nullptr;  // a slot past the last room: never to be entered
 
     void SetUp() override {
-        kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
-        GameObject* holder = world.Create("GameManager");
-        holder->SetActive(false);
-        manager = holder->AddComponent<GameManager>();
-        manager->soundKit = kit;
-        holder->SetActive(true);
-
-        GameObject* camera = world.Create("MainCamera", world.Create("CameraRig")->transform());
-        camera->tag = Camera::kMainCameraTag;
-        camera->transform()->SetLocalPosition({9.5f, 2.4f, -8.0f});
-        camera->AddComponent<Camera>();
+        GameFixture::SetUp();
         eye = camera->transform();
 
         GameObject* holderScene = world.Create("SceneController");

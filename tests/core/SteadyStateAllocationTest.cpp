@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/AllocCounter.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -43,10 +44,9 @@ TEST_F(WorldTest, SteadyFramesOfStateChangesMessagesAndSoundsAllocateNothing) {
     AudioSystem::Of(world.engine()).UseNullBackend();
     AudioClip drop;
     drop.samples.resize(2000);
-    auto* kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
-    world.Create("SceneSound")->AddComponent<SceneSound>()->OnDrop = &drop;
-    auto* game = world.Create("GameManager")->AddComponent<GameManager>();
-    game->soundKit = kit;
+    const testing_support::Managers managers = testing_support::AddManagers(world.scene());
+    managers.sounds->OnDrop = &drop;
+    GameManager* game = managers.manager;
     auto* player = world.Create("Player")->AddComponent<Player>();
     game->gameStateChanged.Add<&Player::OnState>(player);
     KivvoKit::MessageKit<>::AddObserver(kMessage, Delegate<>::Member<&Player::OnMessage>(player));

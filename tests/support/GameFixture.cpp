@@ -1,5 +1,7 @@
 #include "support/GameFixture.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "kits/SceneSound.h"
@@ -13,9 +15,9 @@
 
 namespace testing_support {
 
-platform::AudioClip TestClip(const char* name) {
+platform::AudioClip TestClip(const char* name, float seconds) {
     platform::AudioClip clip{name, 100, 1, {}};
-    clip.samples.resize(10);
+    clip.samples.resize(static_cast<std::size_t>(std::lround(seconds * 100.0f)));
     return clip;
 }
 

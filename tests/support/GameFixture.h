@@ -27,8 +27,9 @@ class SceneSound;
 
 namespace testing_support {
 
-// A short silent clip: only which clip plays matters to these tests.
-platform::AudioClip TestClip(const char* name);
+// A silent clip of `seconds` at 100 Hz: most tests care only which clip plays, the music cycle
+// also how long it lasts.
+platform::AudioClip TestClip(const char* name, float seconds = 0.1f);
 
 // A receiver box that writes "<name>.Exit" and "<name>.Ended" into a shared log and counts
 // the frames it was hovered.
@@ -88,6 +89,7 @@ protected:
 
     // How many sound-effect sources are playing `clip` right now.
     int PlayingSfx(const platform::AudioClip* clip) const;
+    bool Played(const platform::AudioClip* clip) const { return PlayingSfx(clip) > 0; }
 
 private:
     platform::GameObject* ReceiverBox(const std::string& name, float z);

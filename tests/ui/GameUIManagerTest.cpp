@@ -20,47 +20,28 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 #include "ui/GameUIManager.h"
 
 using namespace platform;
-using testing_support::WorldTest;
+using testing_support::TestClip;
 
 namespace {
 
-// Half a second of silence at a low sample rate: only its length matters here.
-AudioClip Clip(const std::string& name) {
-    AudioClip clip{name, 100, 1, {}};
-    clip.samples.resize(50);
-    return clip;
-}
-
-class GameUIManagerTest : public WorldTest {
+class GameUIManagerTest : public testing_support::GameFixture {
 protected:
-    AudioClip changeRoom = Clip("ChangeRoom"), genericButton = Clip("GenericButton"),
-              closeWindow = Clip("CloseWindow");
-    KivvoKit::SoundKit* kit = nullptr;
-    GameManager* manager = nullptr;
+    AudioClip changeRoom = TestClip("ChangeRoom"), genericButton = TestClip("GenericButton"),
+              closeWindow = TestClip("CloseWindow");
     SceneController* scene = nullptr;
     GameUIManager* hud = nullptr;
     Transform* eye = nullptr;
 
     void SetUp() override {
-        kit = world.Create("SoundKit")->AddComponent<KivvoKit::SoundKit>();
-        GameObject* holder = world.Create("GameManager");
-        holder->SetActive(false);
-        manager = holder->AddComponent<GameManager>();
-        manager->soundKit = kit;
-        holder->SetActive(true);
-        auto* sounds = world.Create("SceneSound")->AddComponent<SceneSound>();
+        GameFixture::SetUp();
         sounds->ChangeRoom = &changeRoom;
         sounds->GenericButton = &genericButton;
         sounds->CloseWindow = &closeWindow;
-
-        GameObject* camera = world.Create("MainCamera", world.Create("CameraRig")->transform());
-        camera->tag = Camera::kMainCameraTag;
-        camera->transform()->SetLocalPosition({9.5f, 2.4f, -8.0f});
-        camera->AddComponent<Camera>();
         eye = camera->transform();
 
         scene = world.Create("SceneController")->AddComponent<SceneController>();
@@ -85,11 +66,6 @@ protected:
         world.Step();
     }
 
-    bool Played(const AudioClip* clip) const {
-        for (AudioSource* s : kit->sfxChannels)
-            if (s && s->isPlaying() && s->clip == clip) return true;
-        return false;
-    }
     std::pair<bool, bool> Arrows() const { return {hud->LeftArrow->activeSelf(), hud->RightArrow->activeSelf()}; }
 };
 
