@@ -90,10 +90,12 @@ void GameUIManager::ApplyRatePromptRule() {
         PlayerPrefs::SetInt("play_num", 1);
         return;
     }
-    if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview) {
+    if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview && !rateAskedThisRun) {
         platform::Log::Info("Calling show rate.........");
         // UNBUILT(rate prompt): rateThisApp->Show(), then "rate" = 1. Until the prompt exists
-        // "rate" stays unwritten, so an installation that never saw a prompt is asked later.
+        // "rate" stays unwritten, so an installation that never saw a prompt is asked in a later
+        // run; within a run it is asked once, as the prompt itself would be.
+        rateAskedThisRun = true;
     }
 }
 

@@ -40,6 +40,8 @@ public:
     // While set, no Play tap opens the rate prompt (the store is reviewing the app).
     // UNBUILT(remote config): read from the game's configuration.
     bool inReview = false;
+    // The rate prompt was asked for in this run (the stored "rate" key waits for the prompt).
+    bool rateAskedThisRun = false;
 
     void OnTapOnPlayButton();
     void OnTapOnHomeButton();

@@ -147,7 +147,7 @@ TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingFromTheSecondPlayTapAn
     EXPECT_TRUE(Played(&closeWindow));
 
     // Second tap: the prompt is asked for, then straight to play with the button sound. No
-    // prompt can open yet, so "rate" is not written and a later tap asks again.
+    // prompt can open yet, so "rate" is not written; a later run asks again, this one does not.
     hud->OnTapOnPlayButton();
     EXPECT_EQ(world.log().Count("Calling show rate........."), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
@@ -156,7 +156,7 @@ TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingFromTheSecondPlayTapAn
 
     hud->OnTapOnHomeButton();
     hud->OnTapOnPlayButton();
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 2);
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 1) << "asked once a run";
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
 }
 
