@@ -1,6 +1,11 @@
 #include "platform/automation/SceneDump.h"
 
+#include <optional>
+
+#include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -14,7 +19,18 @@ namespace {
 
 nlohmann::json Vec(const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
-nlohmann::json DumpObject(const GameObject& go) {
+// Where a drawn or touchable object shows through the main camera, in screen pixels with the
+// origin at the bottom left (as scripts give points): a touch area's centre, else the object's
+// position. Objects behind the camera, and the others, have none.
+std::optional<Vector2> ScreenPointOf(const GameObject& go, const Camera* camera) {
+    const auto* area = go.GetComponent<TouchArea>();
+    if (!camera || (!area && !go.GetComponent<MeshRenderer>())) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(area ? area->worldCenter() : go.transform()->position());
+    if (screen.z <= 0.0f) return std::nullopt;
+    return Vector2(screen.x, screen.y);
+}
+
+nlohmann::json DumpObject(const GameObject& go, const Camera* camera) {
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : go.Components()) {
         if (!component || component->IsDestroyPending()) continue;
@@ -25,7 +41,7 @@ nlohmann::json DumpObject(const GameObject& go) {
                               {"fields", report.Fields()}});
     }
     const Transform* t = go.transform();
-    return {{"name", go.name},
+    nlohmann::json object = {{"name", go.name},
             {"path", go.Path()},
             {"activeSelf", go.activeSelf()},
             {"activeInHierarchy", go.activeInHierarchy()},
@@ -34,13 +50,16 @@ nlohmann::json DumpObject(const GameObject& go) {
             {"rotation", Vec(t->eulerAngles())},
             {"scale", Vec(t->lossyScale())},
             {"components", std::move(components)}};
+    if (const std::optional<Vector2> screen = ScreenPointOf(go, camera)) object["screen"] = {screen->x, screen->y};
+    return object;
 }
 
 }  // namespace
 
 nlohmann::json SceneDump::Capture(const Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
-    engine.ForEachObject([&objects](const GameObject& go) { objects.push_back(DumpObject(go)); });
+    const Camera* camera = Camera::main();
+    engine.ForEachObject([&objects, camera](const GameObject& go) { objects.push_back(DumpObject(go, camera)); });
     return {{"frame", engine.time.frameCount}, {"time", engine.time.time}, {"objects", std::move(objects)}};
 }
 

@@ -1,6 +1,7 @@
 // SceneDump: the whole scene as JSON, for automation and the debug overlay: every object with
 // its name, path, active flags, layer and world pose, and for each component its type and the
-// state fields it exposes through its Inspect hook.
+// state fields it exposes through its Inspect hook. Drawn and touchable objects also get
+// "screen": [x, y], their point through the main camera in pixels (origin bottom left).
 #pragma once
 
 #include <filesystem>
