@@ -19,7 +19,7 @@ using platform::ProceduralTexture;
 
 // The fence runs along the back and the right side; the gate is in the back fence.
 constexpr float kFenceHeight = 1.1f;
-constexpr float kFenceZ = 4.1f;
+constexpr float kFenceZ = room::kBackWall + 0.1f;
 const Vector3 kGate{2.6f, 0.0f, kFenceZ};
 constexpr float kGateWidth = 1.6f;
 // The vegetable bed and its plots at the front of the yard.
@@ -29,20 +29,20 @@ constexpr float kPlotsFront = -2.85f;
 constexpr float kPlotsBack = -1.7f;
 constexpr int kPlotCount = 3;
 constexpr float kBedFrameHeight = 0.25f;
-const Vector3 kTree{-3.4f, 0.0f, 2.7f};
-const Vector3 kFountain{0.3f, 0.0f, 2.3f};
-const Vector3 kBirdHouse{-1.5f, 0.0f, 3.6f};
-const Vector3 kMailbox{4.1f, 0.0f, 3.5f};
-const Vector3 kHandcart{3.0f, 0.0f, 0.2f};
+const Vector3 kTree{-3.4f, 0.0f, 1.9f};
+const Vector3 kFountain{0.3f, 0.0f, 1.5f};
+const Vector3 kBirdHouse{-1.5f, 0.0f, 2.7f};
+const Vector3 kMailbox{4.1f, 0.0f, 2.6f};
+const Vector3 kHandcart{3.0f, 0.0f, 0.0f};
 constexpr float kCartBed = 0.6f;
-const Vector3 kBench{-2.6f, 0.0f, 0.5f};
+const Vector3 kBench{-2.6f, 0.0f, 0.2f};
 constexpr float kBenchSeat = 0.45f;
 // Things to carry.
 const Vector3 kWateringCan{-1.9f, 0.0f, -0.8f};
-const Vector3 kShovel{3.05f, kCartBed, 0.35f};
-const Vector3 kLetter{2.75f, kCartBed, 0.05f};
-const Vector3 kSeedBag{-3.0f, kBenchSeat, 0.5f};
-const Vector3 kCarrot{-2.3f, kBenchSeat, 0.45f};
+const Vector3 kShovel{3.05f, kCartBed, 0.15f};
+const Vector3 kLetter{2.75f, kCartBed, -0.15f};
+const Vector3 kSeedBag{-3.0f, kBenchSeat, 0.2f};
+const Vector3 kCarrot{-2.3f, kBenchSeat, 0.15f};
 
 const Color kPicket{1.0f, 0.98f, 0.93f, 1.0f};
 const Color kSoil{0.6f, 0.42f, 0.3f, 1.0f};

@@ -20,24 +20,24 @@ using platform::ProceduralMesh;
 using platform::ProceduralTexture;
 
 const Opening kWindow{2.6f, 3.8f, 1.8f, 2.8f};
-const Vector3 kShower{-3.85f, 0.0f, 3.1f};
+const Vector3 kShower{-3.85f, 0.0f, 2.25f};
 const Vector3 kWashingMachine{-1.75f, 0.6f, 2.28f};  // the machine's centre
 const Vector3 kWashingMachineSize{1.0f, 1.2f, 0.9f};
 const Vector3 kLaundryBasket{-0.45f, 0.0f, 2.4f};
 constexpr float kBasketHeight = 0.6f;
-const Vector3 kWashbasin{1.0f, 0.0f, 3.65f};
+const Vector3 kWashbasin{1.0f, 0.0f, 2.75f};
 constexpr float kBasinTop = 0.9f;
-const Vector3 kToilet{3.2f, 0.0f, 3.45f};
-const Vector3 kTowelRail{-0.45f, 1.6f, 3.95f};
-const Vector3 kBathShelf{1.0f, 1.3f, 3.86f};
-const Vector3 kLamp{0.0f, room::kCeiling, 1.4f};
+const Vector3 kToilet{3.2f, 0.0f, 2.6f};
+const Vector3 kTowelRail{-0.45f, 1.6f, room::kBackWall - 0.05f};
+const Vector3 kBathShelf{1.0f, 1.3f, room::kBackWall - 0.14f};
+const Vector2 kLamp{1.0f, 2.55f};  // on the wall above the mirror
 // Things to carry.
 const Vector3 kShirt{-0.45f, kBasketHeight, 2.4f};
 const Vector3 kDetergent{-1.95f, kWashingMachineSize.y, 2.25f};
-const Vector3 kRubberDuck{0.6f, kBasinTop, 3.45f};
-const Vector3 kSoap{1.45f, kBasinTop, 3.45f};
-const Vector3 kToiletPaper{2.45f, 0.0f, 3.2f};
-const Vector3 kTowel{0.5f, 0.0f, 0.5f};
+const Vector3 kRubberDuck{0.6f, kBasinTop, 2.6f};
+const Vector3 kSoap{1.45f, kBasinTop, 2.6f};
+const Vector3 kToiletPaper{2.45f, 0.0f, 2.3f};
+const Vector3 kTowel{0.5f, 0.0f, -0.6f};
 
 const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
@@ -153,8 +153,8 @@ void BuildBathroom(RoomParts& room) {
     MakeToilet(room, kToilet);
     MakeTowelRail(room, kTowelRail);
     MakeWallShelf(room, "BathShelf", kBathShelf, 0.8f, Color(1.0f, 0.85f, 0.6f, 1.0f));
-    MakeCeilingLamp(room, "BathroomLamp", kLamp, Color(0.7f, 0.95f, 0.95f, 1.0f));
-    MakeRug(room, "BathMat", Vector3(0.5f, 0.0f, 0.5f), Vector2(1.6f, 1.0f),
+    MakeWallLamp(room, "BathroomLamp", kLamp, Color(0.7f, 0.95f, 0.95f, 1.0f));
+    MakeRug(room, "BathMat", Vector3(0.5f, 0.0f, -0.6f), Vector2(1.6f, 1.0f),
             Pattern(ProceduralTexture::Dots(Color(0.6f, 0.85f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 4, 0.25f)));
 
     MakeShirt(room, kShirt);

@@ -22,23 +22,23 @@ using platform::ProceduralTexture;
 using furniture::kBedHeight;
 
 const Opening kWindow{0.6f, 2.2f, 1.5f, 2.75f};
-const Vector3 kBedBlue{-3.65f, 0.0f, 2.95f};
-const Vector3 kBedPink{-1.6f, 0.0f, 2.95f};
+const Vector3 kBedBlue{-3.65f, 0.0f, 2.05f};
+const Vector3 kBedPink{-1.6f, 0.0f, 2.05f};
 const Vector2 kBedSize{1.15f, 2.0f};
-const Vector3 kCradle{1.4f, 0.0f, 3.2f};
+const Vector3 kCradle{1.4f, 0.0f, 2.45f};
 constexpr float kCradleTop = 0.85f;
-const Vector3 kToyShelf{3.7f, 0.0f, 3.55f};
+const Vector3 kToyShelf{3.7f, 0.0f, 2.65f};
 const Vector3 kToyShelfSize{1.3f, 1.5f, 0.8f};
 constexpr int kToyShelfCount = 2;
-const Vector3 kLamp{0.0f, room::kCeiling, 1.2f};
-const Vector3 kRug{-0.6f, 0.0f, 0.7f};
+const Vector2 kLamp{-2.6f, 2.3f};  // on the wall between the beds
+const Vector3 kRug{-0.6f, 0.0f, -0.6f};
 // Things to carry.
-const Vector3 kLittleTeddy{-3.65f, kBedHeight, 3.3f};
-const Vector3 kSleepHat{-1.6f, kBedHeight, 3.35f};
-const Vector3 kStoryBook{-2.6f, 0.0f, 0.6f};
-const Vector3 kRattle{3.5f, BookcaseShelfTop(kToyShelfSize.y, kToyShelfCount, 1), 3.4f};
-const Vector3 kBabyBottle{3.95f, BookcaseShelfTop(kToyShelfSize.y, kToyShelfCount, 1), 3.4f};
-const Vector3 kBluePillow{-3.65f, kBedHeight, 2.55f};
+const Vector3 kLittleTeddy{-3.65f, kBedHeight, 2.45f};
+const Vector3 kSleepHat{-1.6f, kBedHeight, 2.5f};
+const Vector3 kStoryBook{-2.6f, 0.0f, -0.9f};
+const Vector3 kRattle{3.5f, BookcaseShelfTop(kToyShelfSize.y, kToyShelfCount, 1), 2.5f};
+const Vector3 kBabyBottle{3.95f, BookcaseShelfTop(kToyShelfSize.y, kToyShelfCount, 1), 2.5f};
+const Vector3 kBluePillow{-3.65f, kBedHeight, 1.65f};
 
 platform::GameObject* MakeCradle(RoomParts& room, const Vector3& position) {
     const Color wood{1.0f, 0.9f, 0.75f, 1.0f};
@@ -94,7 +94,7 @@ void BuildChildrensBedroom(RoomParts& room) {
     MakeCurtains(room, "ChildrenCurtains", kWindow,
                  Pattern(ProceduralTexture::Stars(Color(1.0f, 0.85f, 0.5f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 3, 64)));
     MakeBookcase(room, "ToyShelf", kToyShelf, kToyShelfSize, kToyShelfCount, Color(1.0f, 0.75f, 0.55f, 1.0f));
-    MakeCeilingLamp(room, "ChildrenLamp", kLamp, Color(1.0f, 0.9f, 0.5f, 1.0f));
+    MakeWallLamp(room, "ChildrenLamp", kLamp, Color(1.0f, 0.9f, 0.5f, 1.0f));
     MakeRug(room, "ChildrenRug", kRug, Vector2(3.0f, 1.8f),
             Pattern(ProceduralTexture::Stripes(Color(0.7f, 0.9f, 0.65f, 1.0f), Color(1.0f, 1.0f, 0.85f, 1.0f), 4)));
 

@@ -129,14 +129,16 @@ platform::GameObject* MakeTableLamp(RoomParts& room, std::string name, const Vec
     return lamp;
 }
 
-platform::GameObject* MakeCeilingLamp(RoomParts& room, std::string name, const Vector3& position, const Color& shade) {
-    constexpr float kCord = 0.6f;
-    platform::GameObject* lamp = Group(room.view, name, position);
+platform::GameObject* MakeWallLamp(RoomParts& room, std::string name, const Vector2& onWall, const Color& shade) {
+    constexpr float kArm = 0.3f;
+    platform::GameObject* lamp = Group(room.view, name, Vector3(onWall.x, onWall.y, room::kBackWall));
     platform::Transform* t = lamp->transform();
-    Shape(t, "Cord", ProceduralMesh::Cylinder(0.012f, kCord, 6), Paint(Color(0.9f, 0.9f, 0.9f, 1.0f)), Vector3(0.0f, -kCord * 0.5f, 0.0f));
-    Shape(t, "Shade", ProceduralMesh::Sphere(0.26f, 20, 12), Paint(shade), Vector3(0.0f, -kCord - 0.12f, 0.0f));
-    Shape(t, "Bulb", ProceduralMesh::Sphere(0.1f), Glow(kBulbColor), Vector3(0.0f, -kCord - 0.33f, 0.0f));
-    LampLight(t, name + "Light", Vector3(0.0f, -kCord - 0.6f, -0.5f), kLampLight, kLampRange * 1.2f, kLampIntensity);
+    Block(t, "Plate", Vector3(0.16f, 0.22f, 0.04f), Paint(Color(0.9f, 0.9f, 0.9f, 1.0f)), Vector3(0.0f, 0.0f, -0.02f), 0.02f);
+    Shape(t, "Arm", ProceduralMesh::Cylinder(0.015f, kArm, 6), Paint(Color(0.75f, 0.72f, 0.7f, 1.0f)), Vector3(0.0f, 0.0f, -kArm * 0.5f),
+          Vector3(90.0f, 0.0f, 0.0f));
+    Shape(t, "Shade", ProceduralMesh::Cone(0.22f, 0.26f), Paint(shade), Vector3(0.0f, 0.05f, -kArm));
+    Shape(t, "Bulb", ProceduralMesh::Sphere(0.08f), Glow(kBulbColor), Vector3(0.0f, -0.04f, -kArm));
+    LampLight(t, name + "Light", Vector3(0.0f, -0.3f, -kArm - 0.8f), kLampLight, kLampRange * 1.2f, kLampIntensity);
     return lamp;
 }
 

@@ -39,8 +39,8 @@ platform::GameObject* MakeBed(RoomParts& room, std::string name, const Vector3& 
 platform::GameObject* MakeFloorLamp(RoomParts& room, std::string name, const Vector3& position, const Color& shade);
 // A small lamp standing on furniture at `position` (its foot).
 platform::GameObject* MakeTableLamp(RoomParts& room, std::string name, const Vector3& position, const Color& shade);
-// A hanging lamp; `position` is under the ceiling.
-platform::GameObject* MakeCeilingLamp(RoomParts& room, std::string name, const Vector3& position, const Color& shade);
+// A lamp on an arm out of the back wall; `onWall` is where it is fixed (x across, y up).
+platform::GameObject* MakeWallLamp(RoomParts& room, std::string name, const Vector2& onWall, const Color& shade);
 // An oval rug lying on the floor.
 platform::GameObject* MakeRug(RoomParts& room, std::string name, const Vector3& position, Vector2 size, MaterialPtr material);
 // Two curtains gathered at the sides of a window, on a rod.

@@ -6,6 +6,7 @@
 #include "content/house/Rooms.h"
 #include "content/house/Toolkit.h"
 #include "core/CameraController2D.h"
+#include "core/CameraFieldOfView.h"
 #include "core/RoomController.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/PointerRaycaster.h"
@@ -22,12 +23,23 @@ namespace content {
 namespace {
 
 // Camera poses for room 1, local to the rig (the room change slides local X by 9.5 a room).
-// A phone (16:9) sees one room edge to edge; a 4:3 tablet stands farther back for the same width.
-const Vector3 kPhonePosition{9.5f, 2.4f, -8.0f};
-const Vector3 kPhoneRotation{6.0f, 0.0f, 0.0f};
-const Vector3 kTabletPosition{9.5f, 2.6f, -10.6f};
-const Vector3 kTabletRotation{6.0f, 0.0f, 0.0f};
-constexpr float kFieldOfView = 32.0f;
+// A carried thing rides where its distance from the finger's ray origin (on the near plane)
+// equals that of the point 7 units above it from the camera: about 3.5 units below the camera
+// (3.55 .. 3.59 with the near plane at 0.05), kept in a box 5.7 to 11.2 units in front of it.
+// So the camera stands that far above the carry height and 8.55 in front of the room, which
+// puts the box from the vegetable bed at the front (z -2.85) to the things on the back
+// furniture (z 2.65). Tablets keep the same pose: the box moves with the camera, so a farther
+// camera would carry things behind the back wall. They see the room's full width at this field
+// of view; screens wider than 2:1 narrow it (CameraFieldOfView) to fill theirs.
+constexpr float kCarryDepth = 3.57f;  // below the camera
+const Vector3 kPhonePosition{9.5f, kCarryHeight + kCarryDepth, -8.55f};
+const Vector3 kPhoneRotation{25.0f, 0.0f, 0.0f};
+const Vector3 kTabletPosition = kPhonePosition;
+const Vector3 kTabletRotation = kPhoneRotation;
+constexpr float kFieldOfView = 40.0f;
+constexpr float kWideScreenRatio = 2.0f;  // width / height beyond which the view narrows
+constexpr int kWideFieldOfView = 35;
+constexpr float kNearClip = 0.05f;
 constexpr float kFarClip = 200.0f;
 const Color kSky{0.62f, 0.84f, 1.0f, 1.0f};
 
@@ -47,6 +59,7 @@ platform::Camera* MakeCamera(platform::Scene& scene) {
     auto* camera = eye->AddComponent<platform::Camera>();
     camera->orthographic = false;
     camera->fieldOfView = kFieldOfView;
+    camera->nearClipPlane = kNearClip;
     camera->farClipPlane = kFarClip;
     camera->backgroundColor = kSky;
     eye->AddComponent<platform::PointerRaycaster>();
@@ -56,6 +69,9 @@ platform::Camera* MakeCamera(platform::Scene& scene) {
     fit->CameraRotation_Phone = kPhoneRotation;
     fit->CameraPosition_Tablet = kTabletPosition;
     fit->CameraRotation_Tablet = kTabletRotation;
+    auto* wide = eye->AddComponent<CameraFieldOfView>();
+    wide->minRatio = kWideScreenRatio;
+    wide->fieldOfView = kWideFieldOfView;
     return camera;
 }
 

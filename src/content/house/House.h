@@ -19,6 +19,10 @@ class RoomController;
 
 namespace content {
 
+// The height things are carried at, above every counter, table and bed a child sets them on,
+// so a thing held over one lands on it. The camera is placed to carry things there.
+inline constexpr float kCarryHeight = 1.7f;
+
 struct HouseLayout {
     platform::Camera* camera = nullptr;
     std::vector<RoomController*> rooms;     // index = room number, 0..6

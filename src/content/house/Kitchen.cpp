@@ -19,30 +19,31 @@ using furniture::kCounterHeight;
 using furniture::kTableHeight;
 
 // Along the back wall, left to right.
-const Vector3 kFridge{-3.95f, 0.0f, 3.55f};
-const Vector3 kStove{-2.7f, 0.0f, 3.6f};
-const Vector3 kSink{-1.55f, 0.0f, 3.6f};
-const Vector3 kDishwasher{-0.4f, 0.0f, 3.6f};
+const Vector3 kFridge{-3.95f, 0.0f, 2.65f};
+const Vector3 kStove{-2.7f, 0.0f, 2.7f};
+const Vector3 kSink{-1.55f, 0.0f, 2.7f};
+const Vector3 kDishwasher{-0.4f, 0.0f, 2.7f};
 constexpr float kCabinetDepth = 0.8f;
 const Opening kWindowLeft{-2.25f, -0.85f, 1.5f, 2.7f};
 const Opening kWindowRight{0.9f, 2.1f, 1.5f, 2.7f};
-const Vector3 kShelfLow{3.45f, 1.45f, 3.84f};
-const Vector3 kShelfHigh{3.45f, 2.15f, 3.84f};
+const Vector3 kShelfLow{3.45f, 1.45f, 2.94f};
+const Vector3 kShelfHigh{3.45f, 2.15f, 2.94f};
 constexpr float kShelfWidth = 1.7f;
 // The table in the middle.
-const Vector3 kTable{1.6f, 0.0f, 0.9f};
+const Vector2 kLamp{0.0f, 2.45f};  // on the wall between the windows
+const Vector3 kTable{1.6f, 0.0f, -0.4f};
 const Vector2 kTableTop{2.1f, 1.1f};
-const Vector3 kChairLeft{0.2f, 0.0f, 0.9f};
-const Vector3 kChairRight{3.0f, 0.0f, 0.9f};
-const Vector3 kChairBack{1.6f, 0.0f, 1.75f};
+const Vector3 kChairLeft{0.2f, 0.0f, -0.4f};
+const Vector3 kChairRight{3.0f, 0.0f, -0.4f};
+const Vector3 kChairBack{1.6f, 0.0f, 0.45f};
 // Things to carry.
-const Vector3 kApple{1.05f, kTableHeight, 0.75f};
-const Vector3 kBanana{1.55f, kTableHeight, 0.55f};
-const Vector3 kPlate{2.2f, kTableHeight, 0.9f};
-const Vector3 kRedCup{0.95f, kTableHeight, 1.15f};
-const Vector3 kPear{-0.1f, kCounterHeight, 3.4f};
-const Vector3 kMilk{-1.15f, kCounterHeight, 3.4f};
-const Vector3 kYellowCup{2.45f, kTableHeight, 1.2f};
+const Vector3 kApple{1.05f, kTableHeight, -0.55f};
+const Vector3 kBanana{1.55f, kTableHeight, -0.75f};
+const Vector3 kPlate{2.2f, kTableHeight, -0.4f};
+const Vector3 kRedCup{0.95f, kTableHeight, -0.15f};
+const Vector3 kPear{-0.1f, kCounterHeight, 2.5f};
+const Vector3 kMilk{-1.15f, kCounterHeight, 2.5f};
+const Vector3 kYellowCup{2.45f, kTableHeight, -0.1f};
 
 const Color kWhiteGoods{0.97f, 0.98f, 1.0f, 1.0f};
 const Color kCabinet{0.55f, 0.8f, 0.75f, 1.0f};
@@ -148,7 +149,7 @@ void BuildKitchen(RoomParts& room) {
     MakeChair(room, "KitchenChairLeft", kChairLeft, -90.0f, Color(1.0f, 0.55f, 0.5f, 1.0f));
     MakeChair(room, "KitchenChairRight", kChairRight, 90.0f, Color(1.0f, 0.55f, 0.5f, 1.0f));
     MakeChair(room, "KitchenChairBack", kChairBack, 0.0f, Color(1.0f, 0.55f, 0.5f, 1.0f));
-    MakeCeilingLamp(room, "KitchenLamp", Vector3(1.6f, room::kCeiling, 1.0f), Color(1.0f, 0.8f, 0.4f, 1.0f));
+    MakeWallLamp(room, "KitchenLamp", kLamp, Color(1.0f, 0.8f, 0.4f, 1.0f));
 
     MakeApple(room, kApple);
     MakeBanana(room, kBanana);

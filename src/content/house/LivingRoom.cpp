@@ -19,25 +19,25 @@ using platform::ProceduralTexture;
 
 const Opening kFrontDoorway{-3.75f, -2.55f, 0.0f, 2.35f};
 const Opening kWindow{2.2f, 3.8f, 1.45f, 2.75f};
-const Vector3 kTelevision{0.0f, 1.4f, 3.0f};      // the screen's centre
-const Vector3 kTvStand{0.0f, 0.0f, 3.35f};
+const Vector3 kTelevision{0.0f, 1.4f, 3.0f};      // the screen's centre, on the wall
+const Vector3 kTvStand{0.0f, 0.0f, 2.75f};
 constexpr float kTvStandHeight = 0.62f;
-const Vector3 kSofa{3.0f, 0.0f, 2.85f};
+const Vector3 kSofa{3.0f, 0.0f, 2.05f};
 constexpr float kSofaSeat = 0.5f;
-const Vector3 kSideTable{-1.75f, 0.0f, 3.45f};
-const Vector3 kRadio{-1.75f, furniture::kSideTableHeight, 3.45f};
-const Vector3 kCoffeeTable{0.6f, 0.0f, 0.9f};
+const Vector3 kSideTable{-1.75f, 0.0f, 2.6f};
+const Vector3 kRadio{-1.75f, furniture::kSideTableHeight, 2.6f};
+const Vector3 kCoffeeTable{0.6f, 0.0f, -0.5f};
 constexpr float kCoffeeHeight = 0.45f;
-const Vector3 kRug{0.6f, 0.0f, 1.0f};
-const Vector3 kLamp{-4.1f, 0.0f, 1.6f};
-const Vector3 kPicture{0.0f, 2.65f, 4.0f};
+const Vector3 kRug{0.6f, 0.0f, -0.4f};
+const Vector3 kLamp{-4.1f, 0.0f, 0.5f};
+const Vector3 kPicture{0.0f, 2.65f, room::kBackWall};
 // Things to carry.
-const Vector3 kCushion{2.55f, kSofaSeat, 2.95f};
-const Vector3 kBlueBook{0.25f, kCoffeeHeight, 0.85f};
-const Vector3 kGreenBook{0.95f, kCoffeeHeight, 1.0f};
-const Vector3 kRemote{-0.55f, kTvStandHeight, 3.3f};
-const Vector3 kSlippers{-2.4f, 0.0f, 0.4f};
-const Vector3 kLivingCup{0.75f, kCoffeeHeight, 0.65f};
+const Vector3 kCushion{2.55f, kSofaSeat, 2.15f};
+const Vector3 kBlueBook{0.25f, kCoffeeHeight, -0.55f};
+const Vector3 kGreenBook{0.95f, kCoffeeHeight, -0.4f};
+const Vector3 kRemote{-0.55f, kTvStandHeight, 2.6f};
+const Vector3 kSlippers{-2.4f, 0.0f, -1.2f};
+const Vector3 kLivingCup{0.75f, kCoffeeHeight, -0.75f};
 
 const Color kDoorColor{0.98f, 0.55f, 0.35f, 1.0f};
 const Color kWood{0.85f, 0.62f, 0.42f, 1.0f};
@@ -78,7 +78,7 @@ platform::GameObject* MakeTelevision(RoomParts& room) {
           Pattern(ProceduralTexture::Stripes(Color(0.45f, 0.75f, 1.0f, 1.0f), Color(0.55f, 0.85f, 1.0f, 1.0f), 3, false)),
           Vector3(0.0f, 0.0f, -0.002f));
     Block(t, "Neck", Vector3(0.14f, kTelevision.y - 0.49f - kTvStandHeight, 0.08f), Paint(Color(0.3f, 0.3f, 0.35f, 1.0f)),
-          Vector3(0.0f, -(kTelevision.y - kTvStandHeight) * 0.5f - 0.245f, 0.1f), 0.02f);
+          Vector3(0.0f, -(kTelevision.y - kTvStandHeight) * 0.5f - 0.245f, 0.02f), 0.02f);
     return tv;
 }
 

@@ -19,22 +19,22 @@ using furniture::kBedHeight;
 using furniture::kSideTableHeight;
 
 const Opening kWindow{-0.5f, 1.3f, 1.55f, 2.75f};
-const Vector3 kBed{0.4f, 0.0f, 2.85f};
+const Vector3 kBed{0.4f, 0.0f, 1.95f};
 const Vector2 kBedSize{2.1f, 2.2f};
-const Vector3 kBedsideLeft{-1.15f, 0.0f, 3.6f};
-const Vector3 kBedsideRight{1.95f, 0.0f, 3.6f};
+const Vector3 kBedsideLeft{-1.15f, 0.0f, 2.75f};
+const Vector3 kBedsideRight{1.95f, 0.0f, 2.75f};
 const Vector2 kBedsideTop{0.55f, 0.5f};
-const Vector3 kWardrobe{-3.55f, 0.0f, 3.5f};
+const Vector3 kWardrobe{-3.55f, 0.0f, 2.6f};
 const Vector3 kWardrobeSize{1.7f, 2.5f, 0.9f};
-const Vector3 kCloset{3.6f, 0.0f, 3.55f};
+const Vector3 kCloset{3.6f, 0.0f, 2.7f};
 const Vector3 kClosetSize{1.4f, 1.2f, 0.75f};
 // Things to carry.
-const Vector3 kPillowLeft{-0.05f, kBedHeight, 3.4f};
-const Vector3 kPillowRight{0.85f, kBedHeight, 3.4f};
-const Vector3 kAlarmClock{1.95f, kSideTableHeight, 3.45f};
-const Vector3 kRedBook{-1.15f, kSideTableHeight, 3.45f};
-const Vector3 kShoes{-2.0f, 0.0f, 0.8f};
-const Vector3 kTeaCup{3.3f, kClosetSize.y, 3.4f};
+const Vector3 kPillowLeft{-0.05f, kBedHeight, 2.5f};
+const Vector3 kPillowRight{0.85f, kBedHeight, 2.5f};
+const Vector3 kAlarmClock{1.95f, kSideTableHeight, 2.6f};
+const Vector3 kRedBook{-1.15f, kSideTableHeight, 2.6f};
+const Vector3 kShoes{-2.0f, 0.0f, -0.9f};
+const Vector3 kTeaCup{3.3f, kClosetSize.y, 2.55f};
 
 const Color kWood{0.95f, 0.8f, 0.62f, 1.0f};
 const Color kFronts{1.0f, 0.93f, 0.85f, 1.0f};
@@ -100,7 +100,7 @@ void BuildParentsBedroom(RoomParts& room) {
                  Pattern(ProceduralTexture::Dots(Color(1.0f, 0.7f, 0.65f, 1.0f), Color(1.0f, 0.92f, 0.9f, 1.0f), 3, 0.25f)));
     MakeWardrobe(room, kWardrobe);
     MakeCloset(room, kCloset);
-    MakeRug(room, "BedroomRug", Vector3(0.4f, 0.0f, 0.9f), Vector2(3.0f, 1.6f),
+    MakeRug(room, "BedroomRug", Vector3(0.4f, 0.0f, -0.6f), Vector2(3.0f, 1.6f),
             Pattern(ProceduralTexture::Dots(Color(0.7f, 0.85f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 6, 0.2f)));
 
     MakePillow(room, "PillowLeft", kPillowLeft, Color(1.0f, 1.0f, 1.0f, 1.0f));

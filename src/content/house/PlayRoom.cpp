@@ -18,26 +18,26 @@ using platform::ProceduralTexture;
 
 const Opening kWindowLeft{-2.6f, -1.2f, 1.4f, 2.7f};
 const Opening kWindowRight{0.6f, 2.0f, 1.4f, 2.7f};
-const Vector3 kToyBox{-3.3f, 0.0f, 3.2f};
+const Vector3 kToyBox{-3.3f, 0.0f, 2.4f};
 constexpr float kToyBoxHeight = 0.7f;
-const Vector3 kShelves{3.5f, 0.0f, 3.55f};
+const Vector3 kShelves{3.5f, 0.0f, 2.65f};
 const Vector3 kShelvesSize{1.9f, 2.1f, 0.8f};
 constexpr int kShelfCount = 3;
-const Vector3 kRockingHorse{-0.3f, 0.0f, 2.6f};
-const Vector3 kMat{0.3f, 0.0f, 0.8f};
-const Vector3 kLamp{0.0f, room::kCeiling, 1.2f};
+const Vector3 kRockingHorse{-0.3f, 0.0f, 1.8f};
+const Vector3 kMat{0.3f, 0.0f, -0.5f};
+const Vector2 kLamp{-0.3f, 2.45f};  // on the wall between the windows
 // Things to carry.
-const Vector3 kBall{-1.6f, 0.0f, 0.3f};
-const Vector3 kRedBlock{3.0f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 3.4f};
-const Vector3 kGreenBlock{3.35f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 3.4f};
-const Vector3 kToyCar{4.0f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 3.4f};
-const Vector3 kTeddy{-3.3f, kToyBoxHeight, 3.2f};
-const Vector3 kDrum{3.5f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 2), 3.4f};
-const Vector3 kKidsTable{2.4f, 0.0f, 0.7f};
+const Vector3 kBall{-1.6f, 0.0f, -1.2f};
+const Vector3 kRedBlock{3.0f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 2.5f};
+const Vector3 kGreenBlock{3.35f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 2.5f};
+const Vector3 kToyCar{4.0f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 1), 2.5f};
+const Vector3 kTeddy{-3.3f, kToyBoxHeight, 2.4f};
+const Vector3 kDrum{3.5f, BookcaseShelfTop(kShelvesSize.y, kShelfCount, 2), 2.5f};
+const Vector3 kKidsTable{2.4f, 0.0f, -0.6f};
 const Vector2 kKidsTableTop{1.1f, 0.7f};
 constexpr float kKidsTableHeight = 0.5f;
-const Vector3 kKidsChair{2.4f, 0.0f, 1.35f};
-const Vector3 kYellowBlock{2.2f, kKidsTableHeight, 0.6f};
+const Vector3 kKidsChair{2.4f, 0.0f, 0.05f};
+const Vector3 kYellowBlock{2.2f, kKidsTableHeight, -0.7f};
 
 platform::GameObject* MakeToyBox(RoomParts& room, const Vector3& position) {
     const Vector3 size{1.3f, kToyBoxHeight, 0.8f};
@@ -112,7 +112,7 @@ void BuildPlayRoom(RoomParts& room) {
             Pattern(ProceduralTexture::Stars(Color(0.55f, 0.85f, 0.6f, 1.0f), Color(1.0f, 1.0f, 0.7f, 1.0f), 6), Vector2(2.0f, 1.2f)));
     MakeTable(room, "KidsTable", kKidsTable, kKidsTableTop, kKidsTableHeight, Color(1.0f, 0.85f, 0.4f, 1.0f));
     MakeChair(room, "KidsChair", kKidsChair, 0.0f, Color(0.55f, 0.8f, 1.0f, 1.0f));
-    MakeCeilingLamp(room, "PlayLamp", kLamp, Color(0.6f, 0.85f, 1.0f, 1.0f));
+    MakeWallLamp(room, "PlayLamp", kLamp, Color(0.6f, 0.85f, 1.0f, 1.0f));
 
     MakeBall(room, kBall);
     MakeToyBlock(room, "RedBlock", kRedBlock, Color(1.0f, 0.4f, 0.4f, 1.0f));

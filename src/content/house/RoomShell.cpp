@@ -15,17 +15,11 @@ using platform::ProceduralMesh;
 constexpr float kSkirtingHeight = 0.14f;
 constexpr float kSkirtingDepth = 0.04f;
 constexpr float kPaperGap = 0.006f;      // wallpaper sits just in front of its wall
-constexpr float kBeamHeight = 0.32f;
-constexpr float kBeamDepth = 0.3f;
-constexpr float kCeilingDepth = 0.3f;
+constexpr float kLidHeight = 0.5f;
 constexpr float kFrameBar = 0.08f;
 constexpr float kFrameDepth = 0.3f;
 constexpr float kSillDepth = 0.22f;
-constexpr float kRoofHeight = 1.6f;
-constexpr float kRoofOverhang = 0.45f;
-const Color kRoofColor{0.93f, 0.45f, 0.38f, 1.0f};
-const Color kCeilingGlow{0.3f, 0.28f, 0.25f, 0.0f};
-const Color kGlassColor{0.7f, 0.9f, 1.0f, 0.18f};
+const Color kGlassColor{0.72f, 0.9f, 1.0f, 0.5f};  // tinted like sky: the window looks down on the ground behind
 
 platform::Transform* ShellOf(RoomParts& room) {
     if (platform::Transform* shell = room.view->Find("Shell")) return shell;
@@ -66,15 +60,6 @@ void Skirting(platform::Transform* shell, const ShellLook& look, const std::vect
         Block(shell, side < 0 ? "SkirtingLeft" : "SkirtingRight", Vector3(kSkirtingDepth, kSkirtingHeight, length),
               Paint(look.skirting), Vector3(side * (room::kInnerRight - kSkirtingDepth * 0.5f), kSkirtingHeight * 0.5f, z),
               0.01f);
-}
-
-void Roof(RoomParts& room) {
-    // A gable along X: the outline is drawn in (depth, height) and turned so it runs across the room.
-    const float front = room::kFront - kRoofOverhang;
-    const float back = room::kBackWall + room::kBackWallDepth + kRoofOverhang;
-    const std::vector<Vector2> outline{{front, 0.0f}, {back, 0.0f}, {(front + back) * 0.5f, kRoofHeight}};
-    Shape(ShellOf(room), "Roof", ProceduralMesh::Extrude(outline, room::kSpacing), Paint(kRoofColor),
-          Vector3(0.0f, room::kCeiling + kCeilingDepth, 0.0f), Vector3(0.0f, -90.0f, 0.0f));
 }
 
 }  // namespace
@@ -130,17 +115,10 @@ void MakeSideSolid(RoomParts& room, bool left) {
           Vector3(room::kSideWall, room::kCeiling, length));
 }
 
-void MakeCeiling(RoomParts& room, const Color& ceiling, const Color& beam) {
-    platform::Transform* shell = ShellOf(room);
+void MakeLid(RoomParts& room) {
     const float depth = room::kBackWall + room::kBackWallDepth - room::kFront;
-    // Only ambient light reaches the underside, so it glows a little to stay bright.
-    MaterialPtr underside = Paint(ceiling);
-    underside->emissionColor = kCeilingGlow;
-    Block(shell, "Ceiling", Vector3(room::kSpacing, kCeilingDepth, depth), underside,
-          Vector3(0.0f, room::kCeiling + kCeilingDepth * 0.5f, room::kFront + depth * 0.5f), 0.0f);
-    Block(shell, "CeilingBeam", Vector3(room::kSpacing, kBeamHeight, kBeamDepth), Paint(beam),
-          Vector3(0.0f, room::kCeiling - kBeamHeight * 0.5f + 0.02f, room::kFront + kBeamDepth * 0.5f), 0.03f);
-    Solid(room.solids, "CeilingSolid", Vector3(0.0f, room::kCeiling + 0.25f, 0.5f), Vector3(room::kSpacing, 0.5f, depth));
+    Solid(room.solids, "CeilingSolid", Vector3(0.0f, room::kCeiling + kLidHeight * 0.5f, room::kFront + depth * 0.5f),
+          Vector3(room::kSpacing, kLidHeight, depth));
 }
 
 void MakeWindow(platform::Transform* parent, const Opening& hole, const Color& frame, int index) {
@@ -169,12 +147,11 @@ void MakeRoomShell(RoomParts& room, const ShellLook& look) {
     MakeBackWall(room, look.wall, holes);
     MakeSideWall(room, look.wall, true);
     MakeSideWall(room, look.wall, false);
-    MakeCeiling(room, look.ceiling, look.skirting);
+    MakeLid(room);
     platform::Transform* shell = ShellOf(room);
     Skirting(shell, look, look.doorways);
     for (std::size_t i = 0; i < look.windows.size(); ++i)
         MakeWindow(shell, look.windows[i], look.windowFrame, static_cast<int>(i));
-    Roof(room);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // RoomShell: the box a room is made of: floor slab, back wall with window and door holes,
-// the room's two halves of the inner walls, ceiling with its front beam, skirting boards,
-// windows and the roof above. Each room gets its own wallpaper so the rooms differ at a glance.
+// the room's two halves of the inner walls, skirting boards and windows. The camera looks in
+// from above the walls, so a room has no ceiling or roof to hide it, only an unseen lid that
+// keeps tossed things inside. Each room gets its own wallpaper so the rooms differ at a glance.
 #pragma once
 
 #include <vector>
@@ -29,7 +30,6 @@ struct ShellLook {
     MaterialPtr floor;          // tiled top of the floor
     Color slab{0.85f, 0.68f, 0.5f, 1.0f};
     Color skirting{1.0f, 1.0f, 1.0f, 1.0f};
-    Color ceiling{1.0f, 0.98f, 0.94f, 1.0f};
     Color windowFrame{1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<Opening> windows;
     std::vector<Opening> doorways;  // filled by the room (the front door's leaf)
@@ -41,7 +41,8 @@ void MakeRoomShell(RoomParts& room, const ShellLook& look);
 void MakeFloor(RoomParts& room, MaterialPtr top, const Color& slab);
 void MakeBackWall(RoomParts& room, const WallLook& look, std::vector<Opening> openings);
 void MakeSideWall(RoomParts& room, const WallLook& look, bool left);
-void MakeCeiling(RoomParts& room, const Color& ceiling, const Color& beam);
+// An unseen collider over the room at wall height, so nothing tossed leaves it upwards.
+void MakeLid(RoomParts& room);
 void MakeWindow(platform::Transform* parent, const Opening& hole, const Color& frame, int index);
 // A static wall collider along a side; `left` picks the side.
 void MakeSideSolid(RoomParts& room, bool left);

@@ -28,7 +28,7 @@ using platform::Vector3;
 
 // One room under construction. All positions handed to prefabs are in the room's local
 // space: x across the room (-4.75 .. 4.75), y up from the floor, z from the open front (-3)
-// to the back wall (4).
+// to the back wall (3.1).
 struct RoomParts {
     int number = 0;
     platform::Transform* root = nullptr;           // "RoomN", at (n x 9.5, 0, 0)
@@ -46,7 +46,10 @@ constexpr float kSideWall = 0.15f;      // each room's own half of an inner wall
 constexpr float kInnerLeft = -kHalfWidth + kSideWall;
 constexpr float kInnerRight = kHalfWidth - kSideWall;
 constexpr float kCeiling = 3.6f;
-constexpr float kBackWall = 4.0f;       // inner face of the back wall
+// Inner face of the back wall. The rooms are as deep as the box a carried thing is kept in
+// (5.5 units, see House.cpp's camera), so every resting place from the front edge to the
+// furniture on the back wall can be reached with the thing still under the finger.
+constexpr float kBackWall = 3.1f;
 constexpr float kBackWallDepth = 0.25f;
 constexpr float kFront = -3.0f;         // the open, cut-away front
 constexpr float kFloorDepth = 0.35f;    // the slab under the floor, seen at the front edge

@@ -9,6 +9,9 @@
 #include "core/GameManager.h"
 #include "core/SceneController.h"
 #include "core/RoomController.h"
+#include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/input/TouchArea.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -54,6 +57,31 @@ protected:
                 room->OnRoomExited();
         }
         world.Step();
+    }
+
+    struct CarryBox {
+        platform::Vector3 min{0.0f};
+        platform::Vector3 max{0.0f};
+    };
+
+    // The box carried things are kept in with the camera where it is now, as a real drag sets
+    // it: a finger lifts `thing` by one move (too few for it to follow) and lets go at once.
+    CarryBox CarryBoxOf(const Interactable& thing) {
+        const platform::Vector2 at = world.ScreenPointOf(thing.TouchCollider->worldCenter());
+        world.Press(at);
+        world.Step();
+        world.Move(at + platform::Vector2(0.0f, 20.0f));
+        world.Step();
+        const InteractableDragAndDrop* drag = thing.DragAndDrop;
+        EXPECT_TRUE(drag && drag->IsDragging) << thing.gameObject()->name << " was not lifted";
+        CarryBox box;
+        if (drag) {
+            box.min = {drag->minPositionXOnDrag, drag->minPositionYOnDrag, drag->minPositionZOnDrag};
+            box.max = {drag->maxPositionXOnDrag, drag->maxPositionYOnDrag, drag->maxPositionZOnDrag};
+        }
+        world.Release();
+        world.Step();
+        return box;
     }
 
     content::HouseLayout layout;

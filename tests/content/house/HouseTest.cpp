@@ -11,6 +11,8 @@
 #include "interaction/BetweenInteractablesTrigger.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
+#include "platform/automation/SceneDump.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/TouchArea.h"
 #include "platform/physics/Collider.h"
@@ -27,12 +29,6 @@ using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
 
-// Where things may rest so a finger lifts them straight into the carry box: from the box's near
-// end (9.7 - 4 in front of the play camera at z = -8) to the front of the back shelves, and no
-// higher than the box's top.
-constexpr float kCarryNear = -2.3f;
-constexpr float kCarryFar = 3.5f;
-constexpr float kCarryTop = 3.5f;
 constexpr float kHalfRoom = 4.75f;
 
 int RoomOf(const platform::Component* c) {
@@ -163,28 +159,41 @@ TEST_F(HouseTest, EveryDraggableIsWiredForTheFinger) {
     }
 }
 
-TEST_F(HouseTest, EveryDraggableSettlesOnSomethingInItsRoom) {
+// Each thing settles on furniture or floor of its own room, inside the box a finger carries
+// things in while that room is in view (read from a real drag), so it can be picked up and put
+// back where it stood.
+TEST_F(HouseTest, EveryDraggableSettlesOnSomethingInItsRoomInsideTheCarryBox) {
     world.StepSeconds(3.0f);
-    platform::Physics::SyncTransforms();
     platform::RaycastHit hits[8];
-    for (const Interactable* thing : layout.draggables) {
-        const std::string& name = thing->gameObject()->name;
-        const int n = RoomOf(thing);
-        const Vector3 p = thing->transform()->position();
-        EXPECT_LT(std::abs(p.x - RoomCentre(n)), kHalfRoom - 0.15f) << name;
-        EXPECT_GT(p.y, 0.0f) << name << " fell through the floor";
-        EXPECT_LT(p.y, kCarryTop) << name;
-        EXPECT_GE(p.z, kCarryNear) << name;
-        EXPECT_LE(p.z, kCarryFar) << name;
-        EXPECT_LT(glm::length(thing->Rigidbody->velocity()), 0.05f) << name << " is still moving";
+    for (int n = 0; n < 7; ++n) {
+        ShowRoom(n);
+        std::vector<const Interactable*> things;
+        for (const Interactable* thing : layout.draggables)
+            if (RoomOf(thing) == n) things.push_back(thing);
+        ASSERT_FALSE(things.empty()) << "room " << n;
+        const CarryBox box = CarryBoxOf(*things.front());
+        world.StepSeconds(1.0f);  // the thing lifted to read the box settles again
+        platform::Physics::SyncTransforms();
+        for (const Interactable* thing : things) {
+            const std::string& name = thing->gameObject()->name;
+            const Vector3 p = thing->transform()->position();
+            EXPECT_LT(std::abs(p.x - RoomCentre(n)), kHalfRoom - 0.15f) << name;
+            EXPECT_GT(p.y, 0.0f) << name << " fell through the floor";
+            EXPECT_GE(p.x, box.min.x) << name;
+            EXPECT_LE(p.x, box.max.x) << name;
+            EXPECT_LE(p.y, box.max.y) << name;
+            EXPECT_GE(p.z, box.min.z) << name << " rests in front of the carry box";
+            EXPECT_LE(p.z, box.max.z) << name << " rests behind the carry box";
+            EXPECT_LT(glm::length(thing->Rigidbody->velocity()), 0.05f) << name << " is still moving";
 
-        // Straight below it lies furniture or floor of its own room (or another thing resting there).
-        const int count = platform::Physics::Raycast(p, Vector3(0, -1, 0), 3.0f, hits, 8, platform::Physics::kAllLayers, false);
-        const platform::Collider* support = nullptr;
-        for (int i = 0; i < count && !support; ++i)
-            if (hits[i].rigidbody != thing->Rigidbody) support = hits[i].collider;
-        ASSERT_NE(support, nullptr) << name << " rests on nothing";
-        EXPECT_EQ(RoomOf(support), n) << name << " rests on " << support->gameObject()->Path();
+            // Straight below it lies furniture or floor of its own room (or another thing resting there).
+            const int count = platform::Physics::Raycast(p, Vector3(0, -1, 0), 3.0f, hits, 8, platform::Physics::kAllLayers, false);
+            const platform::Collider* support = nullptr;
+            for (int i = 0; i < count && !support; ++i)
+                if (hits[i].rigidbody != thing->Rigidbody) support = hits[i].collider;
+            ASSERT_NE(support, nullptr) << name << " rests on nothing";
+            EXPECT_EQ(RoomOf(support), n) << name << " rests on " << support->gameObject()->Path();
+        }
     }
 }
 
@@ -269,6 +278,46 @@ TEST_F(HouseTest, TheStreetHasThreeCarsForTheEnvironment) {
     EXPECT_EQ(cars.count(nullptr), 0u);
     world.Step();
     EXPECT_NE(layout.environment->carMoving, nullptr);
+}
+
+// Scripts and tests check what a player sees from the dump: each drawn or touchable object has
+// its point on screen (a touch area's centre, else its position), nothing else has one, and
+// neither has a drawn thing behind the camera.
+TEST_F(HouseTest, TheDumpGivesEachDrawnOrTouchableObjectItsPointOnScreen) {
+    ShowRoom(1);
+    GameObject* behind = world.Create("BehindTheCamera");
+    const platform::Transform* eye = layout.camera->transform();
+    behind->transform()->SetPosition(eye->position() - eye->forward() * 2.0f);
+    behind->AddComponent<platform::MeshRenderer>();
+    world.Step();
+
+    const Interactable* cup = nullptr;
+    for (const Interactable* thing : layout.draggables)
+        if (thing->gameObject()->name == "OrangeCup") cup = thing;
+    ASSERT_NE(cup, nullptr);
+    const GameObject* tv = layout.rooms[1]->RoomView->Find("Television")->Find("Screen")->gameObject();
+    const struct {
+        std::string path;
+        bool hasPoint;
+        Vector3 seenAt;
+    } cases[] = {
+        {cup->TouchCollider->gameObject()->Path(), true, cup->TouchCollider->worldCenter()},
+        {tv->Path(), true, tv->transform()->position()},
+        {layout.rooms[1]->gameObject()->Path() + "/Solids", false, Vector3(0.0f)},
+        {behind->Path(), false, Vector3(0.0f)},
+    };
+    const nlohmann::json dump = platform::SceneDump::Capture(world.engine());
+    for (const auto& c : cases) {
+        const auto found = std::find_if(dump["objects"].begin(), dump["objects"].end(),
+                                        [&](const nlohmann::json& o) { return o["path"] == c.path; });
+        ASSERT_NE(found, dump["objects"].end()) << c.path;
+        ASSERT_EQ(found->contains("screen"), c.hasPoint) << c.path;
+        if (!c.hasPoint) continue;
+        const Vector2 expected = world.ScreenPointOf(c.seenAt);
+        EXPECT_NEAR((*found)["screen"][0].get<float>(), expected.x, 0.5f) << c.path;
+        EXPECT_NEAR((*found)["screen"][1].get<float>(), expected.y, 0.5f) << c.path;
+        EXPECT_TRUE(OnScreen(expected)) << c.path;
+    }
 }
 
 // Scripts and tests find things by name, so each room, piece of furniture, thing to carry and
