@@ -131,7 +131,10 @@ TEST(ProceduralMeshTest, RoundedBoxesGetTheFewestSegmentsThatKeepTheirRoundsSmoo
             // Where a step turns two ways at once it may reach about twice as deep.
             EXPECT_LE(chosen.corners, 2.5f * tolerance);
         }
-        if (n > 1) EXPECT_GT(DeepestSag(BuildRoundedBox(c.size, c.radius, n - 1), c.size, c.radius).edges, tolerance) << "one fewer is not enough";
+        if (n > 1) {
+            EXPECT_GT(DeepestSag(BuildRoundedBox(c.size, c.radius, n - 1), c.size, c.radius).edges, tolerance)
+                << "one fewer is not enough";
+        }
     }
     // The shared mesh is built with the chosen count, and small things are cheap.
     const MeshPtr leg = ProceduralMesh::RoundedBox(Vector3(0.06f, 0.7f, 0.06f), 0.04f);
