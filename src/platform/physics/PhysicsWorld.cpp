@@ -142,12 +142,92 @@ struct RayCollector final : btBroadphaseRayCallback {
     void Test(const PhysicsTag& tag, int part, const btTransform& pose, const btCollisionShape& shape);
 };
 
+// What a body's continuous collision sweep stops at: the first solid it would enter, not
+// itself, not a trigger, not a pair the layer matrix keeps apart, and not something it moves
+// away from or only grazes.
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(btRigidBody* self, const btVector3& from, const btVector3& to, btOverlappingPairCache* cache,
+                  btScalar allowedPenetration)
+        : ClosestConvexResultCallback(from, to), me(self), pairCache(cache), allowed(allowedPenetration) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == me || !other->hasContactResponse()) return false;
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        return pairCache->needsBroadphaseCollision(proxy, me->getBroadphaseHandle());
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitCollisionObject == me || !result.m_hitCollisionObject->hasContactResponse()) return 1.0f;
+        const btVector3 motion = m_convexToWorld - m_convexFromWorld;
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(motion) >= -allowed) return 1.0f;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    btRigidBody* me;
+    btOverlappingPairCache* pairCache;
+    btScalar allowed;
+};
+
+// Bullet's world with our integration: each body's speed limit is applied after the contacts
+// are solved, and the continuous collision sweep runs for every shape (Bullet's own skips
+// compound shapes, which most of our bodies are).
+struct SpeedLimitedWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.0f);
+            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+            LimitSpeed(*body);
+            btTransform predicted;
+            body->predictIntegratedTransform(timeStep, predicted);
+            const btScalar motion2 = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
+            const btScalar threshold2 = body->getCcdSquareMotionThreshold();
+            if (threshold2 > 0.0f && threshold2 < motion2) Sweep(*body, timeStep, predicted);
+            body->proceedToTransform(predicted);
+        }
+    }
+
+private:
+    static void LimitSpeed(btRigidBody& body) {
+        const PhysicsTag* tag = TagOf(&body);
+        if (!tag || !tag->body) return;
+        const float limit = tag->body->maxSpeed();
+        const btVector3 velocity = body.getLinearVelocity();
+        const float speed = velocity.length();
+        if (speed > limit) body.setLinearVelocity(velocity * (limit / speed));
+    }
+
+    // Shortens the step's move to where the body's ball first meets a solid; the contact is
+    // solved in the next step.
+    void Sweep(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
+        SweepCallback hit(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(),
+                          getBroadphase()->getOverlappingPairCache(), getDispatchInfo().m_allowedCcdPenetration);
+        hit.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
+        hit.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
+        btSphereShape ball(body.getCcdSweptSphereRadius());
+        btTransform to = predicted;
+        to.setBasis(body.getWorldTransform().getBasis());
+        convexSweepTest(&ball, body.getWorldTransform(), to, hit);
+        if (!hit.hasHit() || hit.m_closestHitFraction >= 1.0f) return;
+        body.setHitFraction(hit.m_closestHitFraction);
+        body.predictIntegratedTransform(timeStep * hit.m_closestHitFraction, predicted);
+        body.setHitFraction(0.0f);
+    }
+};
+
 struct BulletState {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SpeedLimitedWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape empty;
     LayerFilter filter;
     std::vector<RayRecord> rayHits;

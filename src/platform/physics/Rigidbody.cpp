@@ -62,6 +62,13 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     ApplySettings();
 }
 
+void Rigidbody::SetMaxSpeed(float value) { speedLimit = std::max(0.0f, value); }
+
+void Rigidbody::SetContinuousCollision(bool value) {
+    sweeping = value;
+    ApplySettings();
+}
+
 void Rigidbody::ApplySettings() {
     if (!body) return;
     using RC = RigidbodyConstraints;
@@ -86,7 +93,24 @@ void Rigidbody::ApplySettings() {
     body->setLinearFactor(FreeAxes(frozen, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
     body->setAngularFactor(FreeAxes(frozen, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
     body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    ApplySweep();
     tag.dynamic = !kinematic;
+}
+
+void Rigidbody::ApplySweep() {
+    const btCollisionShape* shape = body->getCollisionShape();
+    float radius = 0.0f;
+    if (sweeping && !kinematic && shape && shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE) {
+        // Bullet's bounds of our shapes are their true extents (a compound's join its parts').
+        btVector3 lo;
+        btVector3 hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        radius = std::max(0.0f, std::min({half.x(), half.y(), half.z()}));
+    }
+    // A threshold of zero switches Bullet's sweep off.
+    body->setCcdMotionThreshold(radius);
+    body->setCcdSweptSphereRadius(radius);
 }
 
 Vector3 Rigidbody::velocity() const { return body ? bullet::FromBt(body->getLinearVelocity()) : Vector3(0.0f); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,16 @@ public:
     RigidbodyConstraints constraints() const { return frozen; }
     void SetConstraints(RigidbodyConstraints value);
 
+    // The fastest the body may move, m/s (unlimited by default). Applied after contacts are
+    // solved and before the body moves, so no single step carries it farther than this allows.
+    float maxSpeed() const { return speedLimit; }
+    void SetMaxSpeed(float value);
+    // Continuous collision (on by default): a body that would move farther in one step than
+    // the smaller half of its shape is swept there as a ball of that size, and stops where the
+    // ball first meets a solid, so small fast things cannot skip through thin walls.
+    bool continuousCollision() const { return sweeping; }
+    void SetContinuousCollision(bool value);
+
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
 
     // A body at rest for a while sleeps: it costs nothing until something touches or moves it.
@@ -93,13 +104,17 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    // Applies mass, gravity, damping and freezing to the Bullet body.
+    // Applies mass, gravity, damping, freezing and the sweep to the Bullet body.
     void ApplySettings();
+    // Sizes the continuous collision sweep to the body's current shape.
+    void ApplySweep();
 
     float bodyMass = 1.0f;
     float linearDrag = 0.0f;
     float rotationalDrag = 0.05f;
     RigidbodyConstraints frozen = RigidbodyConstraints::None;
+    float speedLimit = std::numeric_limits<float>::infinity();
+    bool sweeping = true;
     bool gravityOn = true;
     bool kinematic = false;
 

@@ -1,0 +1,67 @@
+// Fast bodies against thin walls: the continuous collision sweep and the speed limit.
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+
+using namespace physics_test;
+using testing_support::WorldTest;
+
+namespace {
+
+// A thin static wall across +X at x = 2, and a small ball shot at it from the origin.
+struct Shot {
+    const char* name;
+    float radius;
+    float speed;       // m/s along +X
+    bool continuous;   // the sweep on
+    bool stopped;      // whether the wall holds it
+    bool compound = false;  // made of two colliders, as most things in the house are
+};
+
+class FastBodyTest : public WorldTest, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(FastBodyTest, AThinWallHoldsASmallFastBallOnlyWithTheSweepOn) {
+    const Shot& shot = GetParam();
+    MakeBox(world, "Wall", Vector3(2.0f, 0.0f, 0.0f), Vector3(0.1f, 4.0f, 4.0f));
+    Rigidbody* ball = MakeBall(world, "Ball", Vector3(0.0f), shot.radius);
+    if (shot.compound) {
+        GameObject* core = world.Create("Core", ball->transform());
+        core->AddComponent<SphereCollider>()->SetRadius(shot.radius * 0.5f);
+    }
+    ball->SetUseGravity(false);
+    ball->SetContinuousCollision(shot.continuous);
+    world.Step();
+    ball->SetVelocity(Vector3(shot.speed, 0.0f, 0.0f));
+    world.Step(30);
+    const float x = ball->transform()->position().x;
+    if (shot.stopped)
+        EXPECT_LT(x, 2.0f) << "held on the near side";
+    else
+        EXPECT_GT(x, 2.0f) << "skipped through (the fault the sweep is there for)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, FastBodyTest,
+                         ::testing::Values(Shot{"SweptMarble", 0.05f, 90.0f, true, true},
+                                           Shot{"SweptBall", 0.2f, 200.0f, true, true},
+                                           Shot{"SweptCompound", 0.05f, 90.0f, true, true, true},
+                                           Shot{"UnsweptMarble", 0.05f, 90.0f, false, false}),
+                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+
+TEST_F(WorldTest, ABodyNeverMovesFasterThanItsLimitWhateverPushesIt) {
+    MakeFloor(world);
+    Rigidbody* ball = MakeBall(world, "Ball", Vector3(0.0f, 0.5f, 0.0f));
+    ball->SetMaxSpeed(5.0f);
+    world.Step();
+    ball->SetVelocity(Vector3(50.0f, 0.0f, 0.0f));
+    ball->AddForce(Vector3(0.0f, 0.0f, 100.0f), ForceMode::VelocityChange);
+    const float before = ball->transform()->position().x;
+    world.Step();
+    EXPECT_LE(glm::length(ball->velocity()), 5.0f + 1e-3f);
+    EXPECT_LE(ball->transform()->position().x - before, 5.0f / 60.0f + 1e-3f) << "the step itself is limited";
+    ball->SetMaxSpeed(Physics::kInfinity);
+    ball->SetVelocity(Vector3(50.0f, 0.0f, 0.0f));
+    world.Step();
+    EXPECT_GT(glm::length(ball->velocity()), 40.0f) << "unlimited again";
+}
+
+}  // namespace
