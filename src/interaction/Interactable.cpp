@@ -1,5 +1,7 @@
 #include "interaction/Interactable.h"
 
+#include <algorithm>
+
 #include "interaction/InteractableRole.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,7 @@ using platform::Vector3;
 
 void Interactable::Awake() {
     initialPosition = transform()->position();
+    if (Rigidbody) Rigidbody->SetMaxSpeed(std::min(Rigidbody->maxSpeed(), kMaxSpeed));
     if (View) {
         oldLayer = View->layer();
         initialViewScale = View->transform()->localScale();
@@ -28,6 +31,12 @@ bool Interactable::RolesAllowDrag() const {
     for (const platform::Ref<InteractableRole>& role : roles)
         if (role && !role->CanBeDragged()) return false;
     return true;
+}
+
+bool Interactable::IsHeldElsewhere() const {
+    for (const platform::Ref<InteractableRole>& role : roles)
+        if (role && role->IsHeldElsewhere()) return true;
+    return false;
 }
 
 void Interactable::Start() {

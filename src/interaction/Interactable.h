@@ -41,6 +41,9 @@ class Interactable : public platform::Component {
 public:
     // The layer an object's look moves to while it is carried: drawn over the house.
     static constexpr int kOnTopLayer = 31;
+    // No interactable moves faster than this, units/s: above the carry speed and any fall
+    // inside a room (8.4 from the ceiling), far below what flings a thing through a wall.
+    static constexpr float kMaxSpeed = 16.0f;
 
     // Scene settings.
     platform::GameObject* View = nullptr;  // the visible model; look-only animation goes here
@@ -100,6 +103,8 @@ public:
 
     // Whether every role lets the object be carried now.
     bool RolesAllowDrag() const;
+    // Whether any role holds the object now (carried, worn, stored, captured, piled, docked).
+    bool IsHeldElsewhere() const;
     // Calls `tell(role)` for every living role, in component order.
     template <class Tell>
     void TellRoles(Tell&& tell) {

@@ -38,8 +38,21 @@ constexpr float kFollowHeight = 7.0f;
 constexpr int kMovesBeforeFollowing = 2;
 constexpr int kMovesBeforeToss = 5;
 constexpr float kTossShare = 0.05f;
+// Speed limits, units/s. A room is 9 units wide: carried at 14 a thing crosses it in under
+// 0.7 s and closes an ordinary finger move of a unit or two within a few frames, as briskly as
+// the uncapped follow, while one fixed step (1/60 s) moves it at most 0.23, less than a wall is
+// thick. The old uncapped follow (20 x the distance) reached 60 and more when the finger ran
+// ahead of the thing, enough to hurl whatever it struck through the walls. A release keeps 5%
+// of the carry speed plus the 2 units/s a posed look is tossed back with; 4 bounds the sum.
+constexpr float kMaxCarrySpeed = 14.0f;
+constexpr float kMaxThrowSpeed = 4.0f;
 constexpr float kJumpHomeSeconds = 0.4f;
 constexpr float kJumpHomePowerPerDepth = 0.2f;
+
+Vector3 ClampLength(const Vector3& v, float limit) {
+    const float length = glm::length(v);
+    return length > limit ? v * (limit / length) : v;
+}
 
 platform::GameObject* ObjectOf(IDragAndDropEvents* receiver) {
     auto* component = dynamic_cast<platform::Component*>(receiver);
@@ -212,7 +225,7 @@ void InteractableDragAndDrop::FollowFinger() {
     target.x = std::clamp(target.x, minPositionXOnDrag, maxPositionXOnDrag);
     target.y = std::clamp(target.y, minPositionYOnDrag, maxPositionYOnDrag);
     target.z = std::clamp(target.z, minPositionZOnDrag, maxPositionZOnDrag);
-    interactableRigidbody->SetVelocity(velocityStrength * (target - root));
+    interactableRigidbody->SetVelocity(ClampLength(velocityStrength * (target - root), kMaxCarrySpeed));
 }
 
 void InteractableDragAndDrop::EndDrag() {
@@ -243,6 +256,8 @@ void InteractableDragAndDrop::EndDrag() {
                 interactableRigidbody->SetVelocity(interactableRigidbody->velocity() + Vector3(0.0f, 0.0f, 2.0f));
         }
     }
+    if (interactableRigidbody && glm::length(interactableRigidbody->velocity()) > kMaxThrowSpeed)
+        interactableRigidbody->SetVelocity(ClampLength(interactableRigidbody->velocity(), kMaxThrowSpeed));
     Interactable->TellRoles([captured](InteractableRole& role) { role.OnCarryEnded(captured); });
     if (whileDragAndDrop) whileDragAndDrop->OnDrop(captured);
     PlayEffect(OnDropClip, SceneSound::instance() ? SceneSound::instance()->OnDrop : nullptr);
@@ -295,8 +310,12 @@ void InteractableDragAndDrop::FinishJumpHome() {
         // The spin of the throw goes too: against the surface it lands on it would roll it away.
         interactableRigidbody->SetVelocity(Vector3(0.0f));
         interactableRigidbody->SetAngularVelocity(Vector3(0.0f));
+        // The jump switched gravity off; without it back, the next bump would float the thing
+        // out of the house for good.
+        interactableRigidbody->SetUseGravity(Interactable->useGravityOnStart);
     }
     if (auto* between = Interactable->BetweenInteractablesCollider) between->SetEnabled(true);
+    Interactable->TellRoles([](InteractableRole& role) { role.OnBackHome(); });
 }
 
 void InteractableDragAndDrop::BackToParentCluster() {

@@ -111,6 +111,8 @@ protected:
     void Start() override;
     void Update() override;
     ::Interactable* FindOwner() override { return Interactable; }
+    // The finger answers for where a carried object is.
+    bool IsHeldElsewhere() const override { return IsDragging; }
     void FillRoleProperty(::Interactable& entity) override;
 
 private:

@@ -18,6 +18,15 @@ public:
     // False refuses the carry for now: the begin, the moves and the release of a drag are
     // all ignored (a stored thing behind a closed door).
     virtual bool CanBeDragged() const { return true; }
+    // True while something other than the room answers for where the object is: the finger
+    // carrying it, and later a wearer, a shelf, a captor, a pile or the dock. An object out of
+    // its room is not lost then, and is left alone.
+    // UNBUILT(wearables): a worn thing answers true.
+    // UNBUILT(storage): a stored thing answers true.
+    // UNBUILT(capture): a captured character answers true.
+    // UNBUILT(piles): a piled member answers true.
+    // UNBUILT(dock): a character in the dock answers true.
+    virtual bool IsHeldElsewhere() const { return false; }
     // A carry began: the object is lifted onto the top layer and posed; the carry box is not
     // yet set (a character switches off its own touch areas, a stored thing leaves its shelf).
     virtual void OnCarryStarted() {}
@@ -27,6 +36,9 @@ public:
     virtual void OnCarryEnded(bool captured) { (void)captured; }
     // Nobody took the object and it is about to jump home (a serving vessel stops pouring).
     virtual void OnSentHome() {}
+    // The jump home has landed: the object is free again, with the gravity it started with (a
+    // thing that floated until struck floats again).
+    virtual void OnBackHome() {}
 
 protected:
     // Derived roles that wake too call this first.

@@ -10,13 +10,22 @@
 void UseGravityOnCollision::Start() {
     interactable = GetComponent<Interactable>();
     if (!interactable) return;
+    // The frame's physics step runs before Start, so the body has already fallen for one step;
+    // Float drops that speed too, or it would keep sinking with gravity off.
+    Float();
+}
+
+void UseGravityOnCollision::Float() {
+    gravityActivated = false;
     if (interactable->Rigidbody) {
-        // The frame's physics step runs before Start, so the body has already fallen for one
-        // step; drop that speed too, or it would keep sinking with gravity off.
         interactable->Rigidbody->SetUseGravity(false);
         interactable->Rigidbody->SetVelocity(platform::Vector3(0.0f));
     }
     SetSolidColliders(false);
+}
+
+void UseGravityOnCollision::OnBackHome() {
+    if (interactable) Float();
 }
 
 void UseGravityOnCollision::SetSolidColliders(bool enabled) {

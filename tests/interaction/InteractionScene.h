@@ -54,7 +54,9 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         StaticBox("Floor", {9.5f, -0.5f, 0.0f}, {60.0f, 1.0f, 40.0f});
-        table = StaticBox("Table", {30.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 2.0f});  // out of the way until needed
+        // Out of the way until needed: far behind the carry box of every room's camera, since
+        // a carried thing bumps into furniture on its way.
+        table = StaticBox("Table", {30.0f, 0.5f, 15.0f}, {2.0f, 1.0f, 2.0f});
     }
 
     platform::GameObject* StaticBox(const std::string& name, Vector3 center, Vector3 size) {
