@@ -14,6 +14,8 @@
 #include "platform/input/InputQueue.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerRaycaster.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/AllocCounter.h"
 #include "support/TestWorld.h"
 
@@ -630,4 +632,51 @@ TEST_F(PointerTest, ALongTwoFingerDragAllocatesNothing) {
     EXPECT_EQ(scope.Count(), 0u);
     // 20 presses of 238 moves per finger, less the first few moves under the drag threshold.
     EXPECT_GT(left->drags + right->drags - dragsBefore, 8500);
+}
+
+namespace {
+
+bool NotNamedHidden(const TouchArea& area) { return area.gameObject()->name != "Hidden"; }
+
+}  // namespace
+
+TEST_F(PointerTest, AStaticSolidHidesTheAreasBehindItButABodyDoesNot) {
+    MakeToy("Near", {0, 0, 0});
+    MakeToy("Far", {3, 0, 4});
+    const Vector2 far = On("Far");
+    ASSERT_EQ(HitAt(far)->name, "Far");
+
+    GameObject* wall = world.Create("Wall");
+    wall->transform()->SetPosition({3, 0, 2});
+    wall->AddComponent<BoxCollider>()->SetSize({3, 3, 0.2f});
+    world.Step();
+    EXPECT_EQ(HitAt(far), nullptr) << "behind the wall";
+    EXPECT_EQ(HitAt(On("Near"))->name, "Near") << "in front of nothing";
+
+    wall->AddComponent<Rigidbody>()->SetUseGravity(false);  // now a thing that moves
+    world.Step();
+    EXPECT_EQ(HitAt(far)->name, "Far");
+}
+
+TEST_F(PointerTest, AnAreaOnTheFaceOfItsOwnFurnitureIsNotHiddenByIt) {
+    GameObject* cupboard = world.Create("Cupboard");
+    cupboard->transform()->SetPosition({0, 0, 1});
+    cupboard->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+    MakeToy("Door", {0, 0, 0.0f + PointerRaycaster::kOcclusionSlack * 0.5f});  // just inside its front face
+    world.Step();
+    EXPECT_EQ(HitAt(On("Door"))->name, "Door");
+}
+
+TEST_F(PointerTest, PressesOutsideTheViewAndAreasTheFilterTurnsAwayHitNothing) {
+    MakeToy("Wide", {0, 0, 0})->transform()->SetLocalScale({100, 1, 1});  // reaches far past the screen's sides
+    MakeToy("Hidden", {0, 3, 0});
+    const float y = On("Wide").y;
+    EXPECT_EQ(HitAt({5.0f, y})->name, "Wide");
+    EXPECT_EQ(HitAt({-5.0f, y}), nullptr);
+    EXPECT_EQ(HitAt({static_cast<float>(camera->pixelWidth()) + 5.0f, y}), nullptr);
+
+    ASSERT_EQ(HitAt(On("Hidden"))->name, "Hidden");
+    raycaster->areaFilter = &NotNamedHidden;
+    EXPECT_EQ(HitAt(On("Hidden")), nullptr);
+    EXPECT_EQ(HitAt(On("Wide"))->name, "Wide");
 }
