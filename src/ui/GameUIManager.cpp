@@ -5,7 +5,6 @@
 #include "core/SceneController.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
-#include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -90,12 +89,11 @@ void GameUIManager::ApplyRatePromptRule() {
         PlayerPrefs::SetInt("play_num", 1);
         return;
     }
-    if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview && !rateAskedThisRun) {
-        platform::Log::Info("Calling show rate.........");
-        // UNBUILT(rate prompt): rateThisApp->Show(), then "rate" = 1. Until the prompt exists
-        // "rate" stays unwritten, so an installation that never saw a prompt is asked in a later
-        // run; within a run it is asked once, as the prompt itself would be.
-        rateAskedThisRun = true;
+    if (PlayerPrefs::GetInt("rate", 0) == 0 && !inReview) {
+        // UNBUILT(rate prompt): log "Calling show rate.........", rateThisApp->Show(), then
+        // "rate" = 1. Until the prompt exists nothing opens, so nothing claims it did and "rate"
+        // stays unwritten: an installation that never saw a prompt is asked later.
+        ++ratePromptRequests;
     }
 }
 
@@ -175,4 +173,5 @@ void GameUIManager::HideGameIntroBars() {
 void GameUIManager::Inspect(platform::FieldReport& out) const {
     out.Field("isFirstTime", isFirstTime);
     out.Field("isMovingRooms", isMovingRooms);
+    out.Field("ratePromptRequests", ratePromptRequests);
 }

@@ -40,8 +40,8 @@ public:
     // While set, no Play tap opens the rate prompt (the store is reviewing the app).
     // UNBUILT(remote config): read from the game's configuration.
     bool inReview = false;
-    // The rate prompt was asked for in this run (the stored "rate" key waits for the prompt).
-    bool rateAskedThisRun = false;
+    // Play taps that would have opened the rate prompt (it does not exist yet).
+    int ratePromptRequests = 0;
 
     void OnTapOnPlayButton();
     void OnTapOnHomeButton();

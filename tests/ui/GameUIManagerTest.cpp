@@ -136,7 +136,7 @@ TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingFromTheSecondPlayTapAn
     hud->OnTapOnPlayButton();
     EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+    EXPECT_EQ(hud->ratePromptRequests, 0);
     EXPECT_EQ(manager->gameState(), GameState::Intro);
     EXPECT_FALSE(Played(&genericButton));
     EXPECT_FALSE(hud->isFirstTime);
@@ -147,16 +147,17 @@ TEST_F(GameUIManagerTest, AFreshInstallationAsksForARatingFromTheSecondPlayTapAn
     EXPECT_TRUE(Played(&closeWindow));
 
     // Second tap: the prompt is asked for, then straight to play with the button sound. No
-    // prompt can open yet, so "rate" is not written; a later run asks again, this one does not.
+    // prompt can open yet, so "rate" is not written and a later tap asks again.
     hud->OnTapOnPlayButton();
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 1);
+    EXPECT_EQ(hud->ratePromptRequests, 1);
+    EXPECT_EQ(world.log().Count("Calling show rate........."), 0) << "no prompt opened, none is claimed";
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
     EXPECT_EQ(manager->gameState(), GameState::Playing);
     EXPECT_TRUE(Played(&genericButton));
 
     hud->OnTapOnHomeButton();
     hud->OnTapOnPlayButton();
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 1) << "asked once a run";
+    EXPECT_EQ(hud->ratePromptRequests, 2);
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
 }
 
@@ -167,7 +168,7 @@ TEST_F(GameUIManagerTest, AnInstallationThatHasSeenThePromptIsNotAskedAgain) {
         hud->OnTapOnPlayButton();
         hud->OnTapOnHomeButton();
     }
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+    EXPECT_EQ(hud->ratePromptRequests, 0);
 }
 
 TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
@@ -178,7 +179,7 @@ TEST_F(GameUIManagerTest, WhileTheStoreReviewsTheAppNoPlayTapAsksForARating) {
     }
     EXPECT_EQ(PlayerPrefs::GetInt("play_num", 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
-    EXPECT_EQ(world.log().Count("Calling show rate........."), 0);
+    EXPECT_EQ(hud->ratePromptRequests, 0);
 }
 
 TEST_F(GameUIManagerTest, TheBackKeyGoesHomeFromPlayAndDoesNothingElseYet) {
