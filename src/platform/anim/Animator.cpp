@@ -32,16 +32,36 @@ void Animator::Bind(State& state) {
     state.bound = true;
 }
 
-void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
+void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime, float fadeDuration) {
     const int index = FindState(state);
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject()->name + "' has no state '" + std::string(state) + "'.");
         return;
     }
+    State& next = states[static_cast<std::size_t>(index)];
+    if (!next.bound) Bind(next);
+    const float fade = fadeDuration < 0.0f ? crossFadeDuration : fadeDuration;
+    if (fade > 0.0f && isActiveAndEnabled()) BeginFade(next, fade);
+    else fadeTime = fadeLength = 0.0f;
     current = index;
-    const float length = states[static_cast<std::size_t>(index)].clip ? states[static_cast<std::size_t>(index)].clip->length : 0.0f;
-    stateTime = normalizedTime * length;
+    stateTime = normalizedTime * (next.clip ? next.clip->length : 0.0f);
     Evaluate();
+}
+
+// Records where each transform the next state drives stands now. During a fade that is the
+// blended pose, so a second change carries on from what is on screen.
+void Animator::BeginFade(State& next, float seconds) {
+    for (Binding& b : next.bindings) {
+        const Transform* target = b.target.Get();
+        if (!target) continue;
+        switch (b.track->property) {
+            case AnimatedProperty::LocalPosition: b.fromValue = target->localPosition(); break;
+            case AnimatedProperty::LocalEulerAngles: b.fromRotation = target->localRotation(); break;
+            case AnimatedProperty::LocalScale: b.fromValue = target->localScale(); break;
+        }
+    }
+    fadeTime = 0.0f;
+    fadeLength = seconds;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
@@ -100,19 +120,32 @@ void Animator::Evaluate() {
     if (!s.clip) return;
     float t = stateTime;
     if (s.clip->loop && s.clip->length > 0) t = std::fmod(t, s.clip->length);
+    // Weight of the state's own pose: eased from 0 to 1 over the fade, 1 outside it.
+    float w = 1.0f;
+    if (fadeTime < fadeLength) {
+        w = fadeTime / fadeLength;
+        w = w * w * (3.0f - 2.0f * w);
+    }
     for (const Binding& b : s.bindings) {
         Transform* target = b.target.Get();
         if (!target) continue;
         const Vector3 v = b.track->Sample(t);
         switch (b.track->property) {
-            case AnimatedProperty::LocalPosition: target->SetLocalPosition(v); break;
-            case AnimatedProperty::LocalEulerAngles: target->SetLocalEulerAngles(v); break;
-            case AnimatedProperty::LocalScale: target->SetLocalScale(v); break;
+            case AnimatedProperty::LocalPosition: target->SetLocalPosition(w < 1.0f ? glm::mix(b.fromValue, v, w) : v); break;
+            case AnimatedProperty::LocalEulerAngles:
+                // Blended as rotations, so angles read back in [0, 360) never spin the long way.
+                target->SetLocalRotation(w < 1.0f ? glm::slerp(b.fromRotation, math::Euler(v), w) : math::Euler(v));
+                break;
+            case AnimatedProperty::LocalScale: target->SetLocalScale(w < 1.0f ? glm::mix(b.fromValue, v, w) : v); break;
         }
     }
 }
 
-void Animator::OnEnable() { Evaluate(); }
+void Animator::OnEnable() {
+    // A fade left over from before the animator was switched off has nothing to blend from.
+    fadeTime = fadeLength = 0.0f;
+    Evaluate();
+}
 
 void Animator::Update() {
     if (current < 0) return;
@@ -120,6 +153,7 @@ void Animator::Update() {
     const State& s = states[static_cast<std::size_t>(current)];
     stateTime += Time::deltaTime() * speed * s.speed;
     if (s.clip && !s.clip->loop) stateTime = std::min(stateTime, s.clip->length);
+    if (fadeTime < fadeLength) fadeTime = std::min(fadeLength, fadeTime + Time::deltaTime());
     Evaluate();
 }
 
@@ -128,6 +162,7 @@ void Animator::Inspect(FieldReport& out) const {
     out.Field("state", std::string(info.name));
     out.Field("normalizedTime", info.normalizedTime);
     out.Field("speed", speed);
+    out.Field("inTransition", IsInTransition());
 }
 
 }  // namespace platform

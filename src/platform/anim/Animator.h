@@ -1,6 +1,9 @@
 // Animator: plays named states, each a procedural AnimationClip, on the object's descendants.
-// Play(state) switches at once; the playing state's length and normalized time can be read;
-// float/int/bool parameters can drive transitions between states.
+// Play(state) makes the state current at once (its name, length and normalized time read as
+// the new state's), while the pose cross-fades from wherever the animated transforms stood to
+// the new state's pose over a short time, so a change of state never snaps. float/int/bool
+// parameters can drive transitions between states. Nothing is allocated per frame: a state's
+// bindings (and the slots holding its fade's start pose) are made the first time it plays.
 #pragma once
 
 #include <memory>
@@ -37,14 +40,21 @@ struct AnimatorTransition {
 class Animator : public Component {
 public:
     float speed = 1.0f;
+    // Seconds over which a change of state blends from the old pose into the new one (game
+    // time, not scaled by `speed`). 0 snaps.
+    float crossFadeDuration = 0.2f;
 
     // Adds a state playing `clip`; the first state added is the default one.
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f);
     void AddTransition(AnimatorTransition transition) { transitions.push_back(std::move(transition)); }
     bool HasState(std::string_view name) const { return FindState(name) >= 0; }
 
-    // Plays a state from `normalizedTime` (0 = its start). Unknown states log a warning.
-    void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
+    // Plays a state from `normalizedTime` (0 = its start), cross-fading into it over
+    // `fadeDuration` seconds (negative: the animator's crossFadeDuration; 0 snaps). An animator
+    // that is not active yet snaps, since no pose of it has been seen. Unknown states log a warning.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f, float fadeDuration = -1.0f);
+    // True while the pose is still blending into the current state.
+    bool IsInTransition(int /*layer*/ = 0) const { return fadeTime < fadeLength; }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
     void SetFloat(std::string_view name, float value);
@@ -67,6 +77,9 @@ private:
     struct Binding {
         Ref<Transform> target;
         const AnimationTrack* track;
+        // Where the target stood when this state was played: the start of the cross-fade.
+        Vector3 fromValue{0.0f};
+        Quaternion fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
     struct State {
         std::string name;
@@ -83,6 +96,7 @@ private:
     int FindState(std::string_view name) const;
     void Bind(State& state);
     void CheckTransitions();
+    void BeginFade(State& next, float seconds);
     bool ConditionHolds(const AnimatorTransition& t) const;
 
     std::vector<State> states;
@@ -90,6 +104,8 @@ private:
     std::vector<Parameter> parameters;
     int current = -1;
     float stateTime = 0.0f;
+    float fadeTime = 0.0f;    // seconds into the running cross-fade
+    float fadeLength = 0.0f;  // its length; no fade runs when fadeTime >= fadeLength
 };
 
 }  // namespace platform
