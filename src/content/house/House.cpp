@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "rooms/RescueLostThings.h"
+#include "rooms/RoomInView.h"
 
 namespace content {
 
@@ -50,6 +52,11 @@ constexpr float kSunIntensity = 0.5f;
 
 using RoomBuilder = void (*)(RoomParts&);
 
+// A thing is lost once its centre is this far below the floor or beyond the open front (its
+// centre cannot get there resting on the floor), or past the middle of a wall.
+constexpr float kRescueBelowFloor = 0.25f;
+constexpr float kRescueBeyondFront = 0.2f;
+
 platform::Camera* MakeCamera(platform::Scene& scene) {
     platform::GameObject* rig = platform::GameObject::Create("CameraRig", scene);
     platform::GameObject* eye = platform::GameObject::Create("MainCamera", rig->transform());
@@ -62,7 +69,8 @@ platform::Camera* MakeCamera(platform::Scene& scene) {
     camera->nearClipPlane = kNearClip;
     camera->farClipPlane = kFarClip;
     camera->backgroundColor = kSky;
-    eye->AddComponent<platform::PointerRaycaster>();
+    // Only the room in view takes touches, and walls and furniture hide what is behind them.
+    eye->AddComponent<platform::PointerRaycaster>()->areaFilter = &TouchableInRoomInView;
     eye->AddComponent<platform::CameraBlur>()->SetEnabled(false);
     auto* fit = eye->AddComponent<CameraController2D>();
     fit->CameraPosition_Phone = kPhonePosition;
@@ -101,6 +109,11 @@ RoomController* MakeRoom(platform::Scene& scene, int number, HouseLayout& layout
     controller->RoomView = parts.view;
     controller->InteractablesGroup = parts.interactables;
     controller->RoomNumber = number;
+    // Things that leave the room (through a wall, off the front, below the floor) come home.
+    auto* rescue = root->AddComponent<RescueLostThings>();
+    rescue->InteractablesGroup = parts.interactables;
+    rescue->boxMin = Vector3(-room::kHalfWidth, -kRescueBelowFloor, room::kFront - kRescueBeyondFront);
+    rescue->boxMax = Vector3(room::kHalfWidth, room::kCeiling + kRescueBelowFloor, room::kBackWall + room::kBackWallDepth * 0.5f);
     return controller;
 }
 

@@ -15,6 +15,8 @@ using platform::ProceduralMesh;
 constexpr float kSkirtingHeight = 0.14f;
 constexpr float kSkirtingDepth = 0.04f;
 constexpr float kPaperGap = 0.006f;      // wallpaper sits just in front of its wall
+constexpr float kSolidDepth = 1.0f;      // floor, ground and back wall colliders, outwards from their faces
+constexpr float kFrontGround = 12.0f;    // the lawn collider reaches this far in front of the house
 constexpr float kLidHeight = 0.5f;
 constexpr float kFrameBar = 0.08f;
 constexpr float kFrameDepth = 0.3f;
@@ -71,7 +73,11 @@ void MakeFloor(RoomParts& room, MaterialPtr top, const Color& slab) {
     Block(shell, "FloorSlab", Vector3(room::kSpacing, room::kFloorDepth, depth), Paint(slab),
           Vector3(0.0f, -room::kFloorDepth * 0.5f, z), 0.0f);
     Shape(shell, "Floor", ProceduralMesh::Plane(room::kSpacing, depth), std::move(top), Vector3(0.0f, 0.002f, z));
-    Solid(room.solids, "FloorSolid", Vector3(0.0f, -0.25f, z), Vector3(room::kSpacing, 0.5f, depth));
+    Solid(room.solids, "FloorSolid", Vector3(0.0f, -kSolidDepth * 0.5f, z), Vector3(room::kSpacing, kSolidDepth, depth));
+    // The lawn in front of the room, level with the bottom of the slab: what rolls off the
+    // front edge lands there (and is sent home) instead of falling for ever.
+    Solid(room.solids, "FrontGroundSolid", Vector3(0.0f, -room::kFloorDepth - kSolidDepth * 0.5f, room::kFront - kFrontGround * 0.5f),
+          Vector3(room::kSpacing, kSolidDepth, kFrontGround));
 }
 
 void MakeBackWall(RoomParts& room, const WallLook& look, std::vector<Opening> openings) {
@@ -86,8 +92,9 @@ void MakeBackWall(RoomParts& room, const WallLook& look, std::vector<Opening> op
         cursor = hole.right;
     }
     WallPiece(shell, look, cursor, room::kHalfWidth, 0.0f, room::kCeiling, index);
-    Solid(room.solids, "BackWallSolid", Vector3(0.0f, room::kCeiling * 0.5f, room::kBackWall + room::kBackWallDepth * 0.5f),
-          Vector3(room::kSpacing, room::kCeiling, room::kBackWallDepth));
+    // Thicker than it looks, outwards, where nothing goes: a thin wall is easier to slip through.
+    Solid(room.solids, "BackWallSolid", Vector3(0.0f, room::kCeiling * 0.5f, room::kBackWall + kSolidDepth * 0.5f),
+          Vector3(room::kSpacing, room::kCeiling, kSolidDepth));
 }
 
 void MakeSideWall(RoomParts& room, const WallLook& look, bool left) {
@@ -110,9 +117,11 @@ void MakeSideWall(RoomParts& room, const WallLook& look, bool left) {
 void MakeSideSolid(RoomParts& room, bool left) {
     const float side = left ? -1.0f : 1.0f;
     const float length = room::kBackWall + room::kBackWallDepth - room::kFront;
+    // The whole wall between two rooms, both halves (the neighbour's solid overlaps it): the
+    // thickest it can be without reaching into the next room.
     Solid(room.solids, left ? "LeftWallSolid" : "RightWallSolid",
-          Vector3(side * (room::kHalfWidth - room::kSideWall * 0.5f), room::kCeiling * 0.5f, room::kFront + length * 0.5f),
-          Vector3(room::kSideWall, room::kCeiling, length));
+          Vector3(side * room::kHalfWidth, room::kCeiling * 0.5f, room::kFront + length * 0.5f),
+          Vector3(room::kSideWall * 2.0f, room::kCeiling, length));
 }
 
 void MakeLid(RoomParts& room) {
