@@ -110,6 +110,8 @@ protected:
     void FillRoleProperty(::Interactable& entity) override;
     void OnCarryStarted() override;
     void OnCarryReleased() override;
+    // A captor or the dock answers for where the character is.
+    bool IsHeldElsewhere() const override { return IsCaptured || isCharacterInDock; }
 
 private:
     ::InteractableWearable** SlotFor(CharacterBodyPart bodyPart);

@@ -63,4 +63,6 @@ protected:
     void FillRoleProperty(::Interactable& entity) override;
     // A drag of a worn item takes it off first, without force.
     void OnCarryStarted() override;
+    // Its wearer answers for where a worn item is.
+    bool IsHeldElsewhere() const override { return IsWeared; }
 };

@@ -85,6 +85,7 @@ TEST_F(CharacterTest, TheDockSavesThePoseOnceAndTakesTheCharacterOutOfPlay) {
     c.SetWet();
     c.SetCharacterInSelectionBar();
     EXPECT_TRUE(c.isCharacterInDock);
+    EXPECT_TRUE(father.interactable->IsHeldElsewhere());
     EXPECT_FALSE(c.IsWet);
     EXPECT_FALSE(father.interactable->TouchCollider->enabled());
     EXPECT_FALSE(c.HeadReceiver->enabled());
@@ -94,6 +95,7 @@ TEST_F(CharacterTest, TheDockSavesThePoseOnceAndTakesTheCharacterOutOfPlay) {
 
     c.RestoreCharacterFromDock();
     EXPECT_FALSE(c.isCharacterInDock);
+    EXPECT_FALSE(father.interactable->IsHeldElsewhere());
     EXPECT_EQ(father.root->transform()->localPosition(), saved);
     EXPECT_TRUE(father.interactable->TouchCollider->enabled());
     EXPECT_TRUE(c.HeadReceiver->enabled());

@@ -28,6 +28,7 @@ TEST_F(WearablesTest, AHatDroppedOnTheHeadIsWornThereAndMovesWithTheHead) {
     EXPECT_FALSE(hat.interactable->TouchCollider->enabled());
     EXPECT_TRUE(father.character->HeadTouchDetector->enabled());
     EXPECT_FALSE(father.character->LeftHandTouchDetector->enabled());
+    EXPECT_TRUE(hat.interactable->IsHeldElsewhere());  // out of the room's care while worn
 
     father.root->transform()->SetPosition({11.0f, 0.0f, 0.5f});
     world.Step();
@@ -50,6 +51,7 @@ TEST_F(WearablesTest, ASecondHatKnocksTheFirstOffWithForce) {
     EXPECT_EQ(second.root->transform()->parent(), father.character->HeadPivot);
     EXPECT_FALSE(first.wearable->IsWeared);
     EXPECT_EQ(first.wearable->characterWhoWearsThis, nullptr);
+    EXPECT_FALSE(first.interactable->IsHeldElsewhere());
     EXPECT_FALSE(first.interactable->GetBusy());
     EXPECT_FALSE(first.interactable->Rigidbody->isKinematic());
     EXPECT_FALSE(first.interactable->SurfaceCollider->isTrigger());
