@@ -1,5 +1,6 @@
 #include "core/RoomController.h"
 
+#include "characters/Character.h"
 #include "core/SceneController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -27,8 +28,10 @@ void RoomController::Start() {
 void RoomController::OnRoomEntered() {
     if (RoomView) RoomView->gameObject()->SetActive(true);
     FadeSounds(1.0f);
-    // UNBUILT(characters): each character of RoomCharacters comes back from the dock
-    // (RestoreCharacterFromDock) when this is the scene's current room.
+    // Characters of this room only shown in the dock go back to where they were.
+    SceneController* scene = SceneController::instance();
+    if (scene && scene->actualRoom == RoomNumber)
+        for (Character* character : RoomCharacters) character->RestoreCharacterFromDock();
 }
 
 void RoomController::OnRoomExited() {
@@ -59,9 +62,9 @@ void RoomController::RemoveAudioSource(platform::AudioSource* source) { RoomAudi
 
 void RoomController::OnCharacterJoined(Character* character) {
     if (!character) return;
-    // UNBUILT(characters): parent the character to this room, write RoomNumber into its
-    // ActualRoomNumber and RoomCharacters.Add(character); the list needs the Character type,
-    // which comes with the characters.
+    character->transform()->SetParent(InteractablesGroup ? InteractablesGroup : transform(), true);
+    character->ActualRoomNumber = RoomNumber;
+    if (!RoomCharacters.Contains(character)) RoomCharacters.Add(character);
 }
 
 void RoomController::OnCharacterLeft(Character* character) { RoomCharacters.Remove(character); }

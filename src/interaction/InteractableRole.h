@@ -20,12 +20,10 @@ public:
     virtual bool CanBeDragged() const { return true; }
     // True while something other than the room answers for where the object is: the finger
     // carrying it, and later a wearer, a shelf, a captor, a pile or the dock. An object out of
-    // its room is not lost then, and is left alone.
-    // UNBUILT(wearables): a worn thing answers true.
+    // its room is not lost then, and is left alone. Worn things and captured or docked
+    // characters answer through their own roles.
     // UNBUILT(storage): a stored thing answers true.
-    // UNBUILT(capture): a captured character answers true.
     // UNBUILT(piles): a piled member answers true.
-    // UNBUILT(dock): a character in the dock answers true.
     virtual bool IsHeldElsewhere() const { return false; }
     // A carry began: the object is lifted onto the top layer and posed; the carry box is not
     // yet set (a character switches off its own touch areas, a stored thing leaves its shelf).

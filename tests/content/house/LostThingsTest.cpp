@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Reproductions, FastDragTest,
                          ::testing::Values(FastDrag{6, "WateringCan", {2.0f, 360.0f}, 0.10f},  // the seed bag went through the fence
                                            FastDrag{0, "BluePlate", {640.0f, 5.0f}, 0.10f},   // the yellow cup left the house
                                            FastDrag{2, "GreenBlock", {640.0f, 5.0f}, 0.10f}),  // the red block, into the kitchen
-                         [](const ::testing::TestParamInfo<FastDrag>& info) { return std::string(info.param.thing); });
+                         [](const ::testing::TestParamInfo<FastDrag>& drag) { return std::string(drag.param.thing); });
 
 // The fastest fling a script can make (five moves, the fewest that toss), past each boundary
 // of the room: down through the floor and off the front, sideways into the walls and the
@@ -173,8 +173,8 @@ std::vector<Fling> AllFlings() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, FlingTest, ::testing::ValuesIn(AllFlings()),
-                         [](const ::testing::TestParamInfo<Fling>& info) {
-                             return std::string(info.param.thing) + "To" + info.param.towards;
+                         [](const ::testing::TestParamInfo<Fling>& fling) {
+                             return std::string(fling.param.thing) + "To" + fling.param.towards;
                          });
 
 TEST_F(LostThingsTest, AnAppleRolledOffTheFrontComesHome) {
@@ -252,9 +252,9 @@ TEST_P(TouchThroughWallsTest, NoPressReachesTheThingsOfAnotherRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchThroughWallsTest, ::testing::Values(Vector2(1280.0f, 720.0f), Vector2(2400.0f, 1080.0f)),
-                         [](const ::testing::TestParamInfo<Vector2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<Vector2>& screen) {
+                             return std::to_string(static_cast<int>(screen.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.param.y));
                          });
 
 }  // namespace
