@@ -59,6 +59,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--monkey") {
             if (!value(v) || !ParseWhole(v, cl.monkeyEvents) || cl.monkeyEvents == 0)
                 cl.error = "--monkey takes a number of events from 1 up";
+        } else if (a == "--character-sheet") {
+            value(cl.characterSheet);
         } else if (a == "--export-sounds") {
             value(cl.exportSounds);
         } else {
@@ -71,5 +73,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: sunnyrooms [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--seed S]\n"
-           "                  [--data-dir DIR] [--script FILE] [--export-sounds DIR] [--monkey EVENTS]\n";
+           "                  [--data-dir DIR] [--script FILE] [--export-sounds DIR] [--monkey EVENTS]\n"
+           "                  [--character-sheet FILE]\n";
 }

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataDir;
     std::string script;
     std::string exportSounds;
+    std::string characterSheet;  // set: draw the family's contact sheet to this PNG and stop
     std::uint64_t monkeyEvents = 0;  // 0: no monkey; else play this many random events and check
     bool help = false;
     std::string error;  // set when the arguments could not be read

@@ -13,6 +13,7 @@
 #include "FrameLoop.h"
 #include "SdlWindow.h"
 #include "content/PlayScene.h"
+#include "content/characters/CharacterSheet.h"
 #include "content/sound/ExportSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/house/RoomBounds.h"
@@ -88,6 +89,17 @@ int RunMonkey(platform::Engine& engine, const CommandLine& cl) {
     return report.passed ? 0 : 1;
 }
 
+// Draws the family's contact sheet offscreen, without the game, and writes it.
+int RunCharacterSheet(platform::Engine& engine, const CommandLine& cl) {
+    std::string whyNot;
+    auto offscreen = platform::HeadlessGlContext::Create(&whyNot);
+    platform::Renderer& renderer = platform::Renderer::Of(engine);
+    if (!UseGl(renderer, offscreen ? std::string() : whyNot)) return 1;
+    const bool written = content::WriteCharacterSheet(engine, cl.characterSheet);
+    renderer.SetBackend(nullptr);  // the GL back end goes before its context
+    return written ? 0 : 1;
+}
+
 int Run(const CommandLine& cl) {
     if (!cl.exportSounds.empty()) return content::ExportSounds(cl.exportSounds) ? 0 : 1;
     const auto started = std::chrono::steady_clock::now();
@@ -116,6 +128,12 @@ int Run(const CommandLine& cl) {
             return renderer.SaveScreenshot(file.string());
         };
         if (!script->LoadFile(cl.script)) return 1;
+    }
+    if (!cl.characterSheet.empty()) {
+        const int status = RunCharacterSheet(engine, cl);
+        renderer.RemoveOverlay(&platform::UiModule::Of(engine).drawList());
+        platform::PlayerPrefs::Close();
+        return status;
     }
     StartGame(engine);
     if (cl.monkeyEvents > 0) {
