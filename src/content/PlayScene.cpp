@@ -1,5 +1,6 @@
 #include "content/PlayScene.h"
 
+#include "content/fx/EffectPools.h"
 #include "content/house/House.h"
 #include "content/hud/Hud.h"
 #include "content/sound/MusicLoader.h"
@@ -52,6 +53,7 @@ void BuildPlayScene(platform::Scene& scene) {
 
     const HouseLayout house = BuildHouse(scene);
     BuildSceneController(scene, house);
+    BuildEffects(scene);
     const HudLayout hud = BuildHud(scene);
     manager->userInterface = hud.canvas->gameObject();
 
