@@ -1,0 +1,115 @@
+// The family in the real house: each member waits in its room, listed there, standing on the
+// floor; a finger picks it up and flings it, and it lands on its feet in the same room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "characters/Character.h"
+#include "characters/CharacterAnimationsBase.h"
+#include "content/characters/Family.h"
+#include "content/house/House.h"
+#include "core/CameraController2D.h"
+#include "core/RoomController.h"
+#include "core/SceneController.h"
+#include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/anim/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/TouchArea.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "support/GameFixture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using content::FamilyMember;
+
+constexpr float kRoomSpacing = 9.5f;
+constexpr int kRoomOf[] = {1, 1, 2, 2, 4, 1};  // by FamilyMember
+
+class FamilyInHouseTest : public testing_support::WorldTest, public testing::WithParamInterface<FamilyMember> {
+protected:
+    void SetUp() override {
+        CameraController2D::ResetSharedValues();
+        world.engine().scenes().Register("House", [this](platform::Scene& scene) {
+            layout = content::BuildHouse(scene);
+            family = content::BuildFamily(layout);
+            const testing_support::Managers managers = testing_support::AddManagers(scene);
+            auto* rooms = managers.holder->AddComponent<SceneController>();
+            for (std::size_t i = 0; i < layout.rooms.size(); ++i) rooms->RoomList[i] = layout.rooms[i];
+        });
+        ASSERT_NE(world.engine().scenes().LoadScene("House"), nullptr);
+        world.Step();
+        ShowRoom(kRoomOf[static_cast<int>(GetParam())]);
+        member = family.members[static_cast<std::size_t>(GetParam())];
+        ASSERT_NE(member, nullptr);
+    }
+
+    void ShowRoom(int n) {
+        platform::Transform* eye = layout.camera->transform();
+        platform::Vector3 p = eye->localPosition();
+        p.x = static_cast<float>(n) * kRoomSpacing;
+        eye->SetLocalPosition(p);
+        for (RoomController* room : layout.rooms) {
+            if (room->RoomNumber == n)
+                room->OnRoomEntered();
+            else
+                room->OnRoomExited();
+        }
+        world.Step();
+    }
+
+    // Standing: its look's origin (between the feet) on the floor, and not turned over.
+    void ExpectStandingInItsRoom() {
+        const platform::Transform* view = member->interactable->View->transform();
+        EXPECT_NEAR(view->position().y, 0.0f, 0.06f);
+        const platform::Vector3 up = view->up();
+        EXPECT_GT(up.y, 0.99f) << "tipped over: up is " << up.x << ", " << up.y << ", " << up.z;
+        const float roomX = static_cast<float>(kRoomOf[static_cast<int>(GetParam())]) * kRoomSpacing;
+        EXPECT_LT(std::abs(view->position().x - roomX), 4.75f);
+        EXPECT_EQ(member->ActualRoomNumber, kRoomOf[static_cast<int>(GetParam())]);
+        EXPECT_TRUE(layout.rooms[static_cast<std::size_t>(member->ActualRoomNumber)]->RoomCharacters.Contains(member));
+    }
+
+    content::HouseLayout layout;
+    content::FamilyLayout family;
+    Character* member = nullptr;
+};
+
+TEST_P(FamilyInHouseTest, WaitsInItsRoomStandingOnTheFloor) {
+    world.StepSeconds(2.0f);
+    ExpectStandingInItsRoom();
+    EXPECT_EQ(member->gameObject()->name, content::NameOf(GetParam()));
+    ASSERT_NE(member->characterAnimation, nullptr);
+    EXPECT_TRUE(member->characterAnimation->animator->GetCurrentAnimatorStateInfo().name.ends_with("Idle"));
+}
+
+TEST_P(FamilyInHouseTest, IsCarriedAndFlungAndLandsOnItsFeet) {
+    world.StepSeconds(0.5f);
+    const platform::Vector2 at = world.ScreenPointOf(member->interactable->TouchCollider->worldCenter());
+    world.Press(at);
+    world.Step();
+    for (int i = 1; i <= 6; ++i) {
+        world.Move(at + platform::Vector2(30.0f * i, 25.0f * i));
+        world.Step();
+    }
+    ASSERT_TRUE(member->interactable->DragAndDrop->IsDragging);
+    // Carried, it takes no items and none of its worn things can be pulled off.
+    EXPECT_FALSE(member->HeadReceiver->enabled());
+    EXPECT_FALSE(member->HeadTouchDetector->isActiveAndEnabled());
+    world.Release();
+    world.StepSeconds(4.0f);
+    ExpectStandingInItsRoom();
+    EXPECT_TRUE(member->HeadReceiver->enabled());
+    EXPECT_FALSE(member->HeadTouchDetector->isActiveAndEnabled());  // nothing is worn there
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, FamilyInHouseTest,
+                         testing::Values(FamilyMember::Father, FamilyMember::Mother, FamilyMember::Son,
+                                         FamilyMember::Daughter, FamilyMember::Baby, FamilyMember::Cat),
+                         [](const testing::TestParamInfo<FamilyMember>& m) { return std::string(content::NameOf(m.param)); });
+
+}  // namespace
