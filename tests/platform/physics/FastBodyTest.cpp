@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Shots, FastBodyTest,
                                            Shot{"SweptBall", 0.2f, 200.0f, true, true},
                                            Shot{"SweptCompound", 0.05f, 90.0f, true, true, true},
                                            Shot{"UnsweptMarble", 0.05f, 90.0f, false, false}),
-                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.name); });
 
 TEST_F(WorldTest, ABodyNeverMovesFasterThanItsLimitWhateverPushesIt) {
     MakeFloor(world);
