@@ -446,10 +446,11 @@ void GlRenderBackend::DrawWorld(const FrameData& frame, const FrameBatches& draw
         SetFrameUniforms(frame, band * frame.projection * frame.view);
         DrawBatches(drawn.opaque, false);
         DrawBatches(drawn.transparent, true);
-        DrawParticles(frame);
+        DrawParticles(frame, frame.particles);
         glClear(GL_DEPTH_BUFFER_BIT);  // layer 31 goes over the house
         DrawBatches(drawn.onTopOpaque, false);
         DrawBatches(drawn.onTopTransparent, true);
+        DrawParticles(frame, frame.onTopParticles);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo);
     Discard({GL_DEPTH_ATTACHMENT});
@@ -598,17 +599,17 @@ void GlRenderBackend::DrawBatches(BatchRange range, bool blended) {
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderBackend::DrawParticles(const FrameData& frame) {
-    if (frame.particles.empty()) return;
+void GlRenderBackend::DrawParticles(const FrameData& frame, const std::vector<BillboardData>& particles) {
+    if (particles.empty()) return;
     particleVertices.clear();
     const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const BillboardData& b : frame.particles) {
+    for (const BillboardData& b : particles) {
         for (const auto& c : corners) {
             const Vector3 p = b.position + (frame.cameraRight * c[0] + frame.cameraUp * c[1]) * (0.5f * b.size);
             particleVertices.push_back(ParticleVertex{{p.x, p.y, p.z}, {c[0], c[1]}, {b.color.r, b.color.g, b.color.b, b.color.a}});
         }
     }
-    const std::size_t quads = frame.particles.size();
+    const std::size_t quads = particles.size();
     glBindVertexArray(particleVao);
     if (quads > particleCapacity) {
         particleCapacity = std::max(quads, particleCapacity * 2);

@@ -77,7 +77,7 @@ private:
     void PointInstanceAttributes(std::size_t firstInstance);
     void SetLookUniforms(const Material& material);
     void DrawBatches(BatchRange range, bool blended);
-    void DrawParticles(const FrameData& frame);
+    void DrawParticles(const FrameData& frame, const std::vector<BillboardData>& particles);
     void BlurImage(const FrameData& frame);
     void DrawOverlays(const FrameData& frame, unsigned target);
     void SetFrameUniforms(const FrameData& frame, const Matrix4& viewProjection);

@@ -8,6 +8,7 @@ void FrameData::Clear() {
     onTopOpaque.clear();
     onTopTransparent.clear();
     particles.clear();
+    onTopParticles.clear();
     overlays.clear();
     lighting = LightingData{};
     hasCamera = false;

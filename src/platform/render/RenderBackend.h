@@ -65,6 +65,7 @@ struct FrameData {
     std::vector<DrawItem> onTopOpaque;
     std::vector<DrawItem> onTopTransparent;
     std::vector<BillboardData> particles;
+    std::vector<BillboardData> onTopParticles;  // of layer 31: over the house, like its meshes
     bool blur = false;
     float blurSigma = 0.0f;  // pixels
     int blurIterations = 1;

@@ -38,6 +38,7 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
     frame.onTopOpaque.reserve(64);
     frame.onTopTransparent.reserve(64);
     frame.particles.reserve(kReservedParticles);
+    frame.onTopParticles.reserve(kReservedParticles / 4);
     frame.overlays.reserve(8);
     Screen::Prepare(engine);
 }
@@ -191,9 +192,10 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
         ps->Bounds(low, high);
         if (!frustum.MayShow(low, high)) continue;
         const Particle* particles = ps->particles();
+        auto& gathered = ps->gameObject()->layer() == kOnTopLayer ? frame.onTopParticles : frame.particles;
         for (int i = 0; i < ps->particleCount(); ++i) {
             const Particle& p = particles[i];
-            frame.particles.push_back(BillboardData{p.position, ps->SizeOf(p), ps->ColorOf(p)});
+            gathered.push_back(BillboardData{p.position, ps->SizeOf(p), ps->ColorOf(p)});
         }
     }
 }

@@ -4,9 +4,9 @@
 // Mesh renderers, lights and particle systems register themselves while enabled, so a frame
 // walks only those registries, never every object; meshes and particle systems wholly outside
 // the camera's view volume are left out.
-// Ambient, one directional light and up to eight point lights light the house; layer 31 is
-// drawn over the house after clearing depth; then particles as soft billboards; then the blur
-// of the camera's image; then the UI.
+// Ambient, one directional light and up to eight point lights light the house; then its
+// particles as soft billboards; layer 31 (meshes, then particles) is drawn over the house after
+// clearing depth; then the blur of the camera's image; then the UI.
 #pragma once
 
 #include <memory>
