@@ -1,14 +1,29 @@
 // The effects controller: its pools used round robin, effects placed along the touch ray, and
-// the play scene's pools, which are prepared once and never grow or allocate during play.
+// the play scene's pools, which are prepared once and never grow or allocate during play, and
+// which stand out in every room of the house (drawn offscreen; skipped where there is no
+// offscreen OpenGL). With SUNNY_EFFECT_SHOTS set, the pictures are written to a temporary
+// folder for looking at by eye.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/fx/EffectPools.h"
+#include "content/house/HouseFixture.h"
 #include "kits/EffectsController.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/PixelBuffer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "support/AllocCounter.h"
@@ -135,6 +150,106 @@ TEST_F(EffectsControllerTest, ThePlaySceneEffectsArePreparedOffAndShowingThemNev
         for (int i = 0; i < last->transform()->childCount(); ++i)
             particles += last->transform()->GetChild(i)->gameObject()->GetComponent<ParticleSystem>()->particleCount();
         EXPECT_GT(particles, 0) << kKinds[k].label;
+    }
+}
+
+}  // namespace
+
+// ---- How the effects look in the house -------------------------------------------------------
+
+namespace {
+
+platform::HeadlessGlContext* GlContext(std::string& whyNot) {
+    static std::string reason;
+    static std::unique_ptr<platform::HeadlessGlContext> context = platform::HeadlessGlContext::Create(&reason);
+    whyNot = reason;
+    if (context) context->MakeCurrent();
+    return context.get();
+}
+
+// The largest mean channel difference (0..255) of any 8x8 block within `radius` pixels of `at`.
+double StrongestChange(const PixelBuffer& a, const PixelBuffer& b, Vector2 at, int radius) {
+    constexpr int kBlock = 8;
+    double strongest = 0.0;
+    const int x0 = std::max(0, static_cast<int>(at.x) - radius), x1 = std::min(a.width - kBlock, static_cast<int>(at.x) + radius);
+    const int y0 = std::max(0, static_cast<int>(at.y) - radius), y1 = std::min(a.height - kBlock, static_cast<int>(at.y) + radius);
+    for (int by = y0; by <= y1; by += kBlock)
+        for (int bx = x0; bx <= x1; bx += kBlock) {
+            double sum = 0.0;
+            for (int y = by; y < by + kBlock; ++y)
+                for (int x = bx; x < bx + kBlock; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c);
+                        sum += std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+                    }
+            strongest = std::max(strongest, sum / (kBlock * kBlock * 3));
+        }
+    return strongest;
+}
+
+class EffectsInTheHouseTest : public house_testing::HouseFixture {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        if (!GlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        platform::Screen::SetResolution(1280, 720);
+        renderer = &platform::Renderer::Of(world.engine());
+        renderer->SetBackend(platform::GlRenderBackend::Create());
+        ASSERT_TRUE(renderer->backend().draws());
+        CameraController2D::ResetSharedValues();
+        world.engine().scenes().Register("House", [this](platform::Scene& scene) {
+            layout = content::BuildHouse(scene);
+            AddManagers(scene);
+            effects = content::BuildEffects(scene);
+        });
+        ASSERT_NE(world.engine().scenes().LoadScene("House"), nullptr);
+        world.Step();
+    }
+
+    PixelBuffer Picture() {
+        PixelBuffer picture;
+        EXPECT_TRUE(renderer->ReadPixels(picture));
+        return picture;
+    }
+
+    void KeepForTheEye(const PixelBuffer& picture, int room) const {
+        if (!std::getenv("SUNNY_EFFECT_SHOTS")) return;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sunny-effect-shots";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / ("room" + std::to_string(room) + ".png");
+        EXPECT_TRUE(picture.WritePng(file.string())) << file;
+        if (room == 0) std::printf("effect pictures in %s\n", folder.c_str());
+    }
+
+    platform::Renderer* renderer = nullptr;
+    EffectsController* effects = nullptr;
+};
+
+// Measured with Mesa's llvmpipe: the weakest effect changes some 8x8 block near its place by
+// 53 of 255 a channel (a tap sparkle over the living room's pale stripes); an effect hidden
+// under the floor changes nothing, one mostly behind furniture about 25.
+constexpr double kStandsOut = 35.0;
+
+TEST_F(EffectsInTheHouseTest, EveryKindOfEffectStandsOutAgainstEveryRoom) {
+    // Where children touch: high on the walls, at the middle of the room, low near the front.
+    const Vector2 places[] = {{0.2f, 0.75f}, {0.5f, 0.5f}, {0.8f, 0.25f}};
+    for (int n = 0; n < 7; ++n) {
+        ShowRoom(n);
+        world.Step(80);  // the last room's effects are over
+        const PixelBuffer before = Picture();
+        std::vector<Vector2> shown;
+        for (std::size_t k = 0; k < std::size(kKinds); ++k)
+            for (const Vector2 place : places) {
+                const Vector2 at(place.x * 1280.0f + (static_cast<float>(k) - 1.0f) * 110.0f, place.y * 720.0f);
+                (effects->*kKinds[k].show)(Vector3(at, 0.0f));
+                shown.push_back(at);
+            }
+        world.Step(9);  // 0.15 s: every burst is out
+        const PixelBuffer after = Picture();
+        KeepForTheEye(after, n);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_GT(StrongestChange(before, after, shown[i], 48), kStandsOut)
+                << "room " << n << ", " << kKinds[i / 3].label << " at " << shown[i].x << "," << shown[i].y;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "kits/EffectsController.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -35,13 +36,13 @@ struct BurstDesign {
 
 // Tap: a ring of golden glints around a pink flash, gone in half a second.
 constexpr BurstDesign kTapSparkle[] = {
-    {.name = "Glints", .color = {1.0f, 0.62f, 0.05f, 1.0f}, .count = 14, .lifetime = 0.45f, .speed = 2.6f, .size = 0.2f, .sizeAtEnd = 0.25f},
+    {.name = "Glints", .color = {1.0f, 0.58f, 0.0f, 1.0f}, .count = 16, .lifetime = 0.5f, .speed = 2.4f, .size = 0.27f, .sizeAtEnd = 0.3f},
     {.name = "Flash", .color = {0.95f, 0.22f, 0.55f, 0.9f}, .count = 3, .lifetime = 0.3f, .speed = 0.2f, .size = 0.45f, .sizeAtEnd = 1.6f},
 };
 
 // Dust: soft grey-brown clouds that swell, drift up a little and thin out.
 constexpr BurstDesign kDustPuff[] = {
-    {.name = "Clouds", .color = {0.52f, 0.47f, 0.44f, 0.85f}, .count = 10, .lifetime = 0.9f, .speed = 0.9f, .size = 0.55f,
+    {.name = "Clouds", .color = {0.46f, 0.41f, 0.38f, 0.9f}, .count = 10, .lifetime = 0.9f, .speed = 0.9f, .size = 0.55f,
      .sizeAtEnd = 2.2f, .gravity = -0.03f, .radius = 0.25f},
     {.name = "Specks", .color = {0.38f, 0.33f, 0.3f, 0.9f}, .count = 8, .lifetime = 0.6f, .speed = 1.8f, .size = 0.14f, .sizeAtEnd = 0.5f},
 };
@@ -57,7 +58,11 @@ constexpr BurstDesign kSuccessStars[] = {
 };
 
 void MakeBurst(GameObject& effect, const BurstDesign& d) {
-    auto* ps = GameObject::Create(d.name, effect.transform())->AddComponent<ParticleSystem>();
+    GameObject* layer = GameObject::Create(d.name, effect.transform());
+    // Effects sit 12 units along the touch ray, often behind furniture or under the floor, so
+    // they are drawn over the house.
+    layer->SetLayer(platform::Renderer::kOnTopLayer);
+    auto* ps = layer->AddComponent<ParticleSystem>();
     ps->maxParticles = d.count;
     ps->looping = false;
     ps->playOnAwake = true;  // so switching the effect on plays it from the start
