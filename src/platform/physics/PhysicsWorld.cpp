@@ -178,6 +178,9 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 struct SpeedLimitedWorld final : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // A sweep that meets a solid within this fraction of the step was already touching it.
+    static constexpr btScalar kBlockedFromTheStart = 0.01f;
+
 protected:
     void integrateTransforms(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -205,7 +208,10 @@ private:
     }
 
     // Shortens the step's move to where the body's ball first meets a solid; the contact is
-    // solved in the next step.
+    // solved in the next step. The ball may reach past the body's own shape (a shape off its
+    // origin), so a body can be stopped by the sweep while its shape still hangs clear of the
+    // surface and no contact ever forms: a sweep blocked from the very start therefore takes
+    // the speed into the surface away, as a contact would, and the body settles onto it.
     void Sweep(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
         SweepCallback hit(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(),
                           getBroadphase()->getOverlappingPairCache(), getDispatchInfo().m_allowedCcdPenetration);
@@ -216,6 +222,12 @@ private:
         to.setBasis(body.getWorldTransform().getBasis());
         convexSweepTest(&ball, body.getWorldTransform(), to, hit);
         if (!hit.hasHit() || hit.m_closestHitFraction >= 1.0f) return;
+        if (hit.m_closestHitFraction < kBlockedFromTheStart) {
+            const btVector3 normal = hit.m_hitNormalWorld.normalized();
+            const btVector3 velocity = body.getLinearVelocity();
+            const btScalar into = velocity.dot(normal);
+            if (into < 0.0f) body.setLinearVelocity(velocity - normal * into);
+        }
         body.setHitFraction(hit.m_closestHitFraction);
         body.predictIntegratedTransform(timeStep * hit.m_closestHitFraction, predicted);
         body.setHitFraction(0.0f);
