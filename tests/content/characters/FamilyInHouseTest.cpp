@@ -1,5 +1,6 @@
-// The family in the real house: each member waits in its room, listed there, standing on the
-// floor; a finger picks it up and flings it, and it lands on its feet in the same room.
+// The family in the real house as it is built: each member waits in its room, listed there,
+// standing on the floor; a finger picks it up and flings it, and it lands on its feet in the
+// same room.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +37,6 @@ protected:
         CameraController2D::ResetSharedValues();
         world.engine().scenes().Register("House", [this](platform::Scene& scene) {
             layout = content::BuildHouse(scene);
-            family = content::BuildFamily(layout);
             const testing_support::Managers managers = testing_support::AddManagers(scene);
             auto* rooms = managers.holder->AddComponent<SceneController>();
             for (std::size_t i = 0; i < layout.rooms.size(); ++i) rooms->RoomList[i] = layout.rooms[i];
@@ -44,7 +44,9 @@ protected:
         ASSERT_NE(world.engine().scenes().LoadScene("House"), nullptr);
         world.Step();
         ShowRoom(kRoomOf[static_cast<int>(GetParam())]);
-        member = family.members[static_cast<std::size_t>(GetParam())];
+        // The house brings the family in: find the member among its room's characters.
+        for (Character* c : layout.rooms[static_cast<std::size_t>(kRoomOf[static_cast<int>(GetParam())])]->RoomCharacters)
+            if (c->gameObject()->name == content::NameOf(GetParam())) member = c;
         ASSERT_NE(member, nullptr);
     }
 
@@ -75,7 +77,6 @@ protected:
     }
 
     content::HouseLayout layout;
-    content::FamilyLayout family;
     Character* member = nullptr;
 };
 
