@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/characters/Family.h"
 #include "content/house/Outside.h"
 #include "content/house/Rooms.h"
 #include "content/house/Toolkit.h"
@@ -129,6 +130,7 @@ HouseLayout BuildHouse(platform::Scene& scene) {
                                     BuildChildrensBedroom, BuildBathroom,   BuildBackyardRoom};
     int number = 0;
     for (RoomBuilder build : builders) layout.rooms.push_back(MakeRoom(scene, number++, layout, build));
+    BuildFamily(layout);
     layout.environment = BuildOutside(scene);
     return layout;
 }
