@@ -178,9 +178,6 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 struct SpeedLimitedWorld final : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    // A sweep that meets a solid within this fraction of the step was already touching it.
-    static constexpr btScalar kBlockedFromTheStart = 0.01f;
-
 protected:
     void integrateTransforms(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -198,6 +195,19 @@ protected:
     }
 
 private:
+    // A sweep that meets a solid within this fraction of the step was already touching it.
+    static constexpr btScalar kBlockedFromTheStart = 0.01f;
+
+    // Whether any contact point of this step's collision pass involves the body.
+    bool Touches(const btRigidBody& body) {
+        btDispatcher* dispatcher = getDispatcher();
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            if ((m->getBody0() == &body || m->getBody1() == &body) && m->getNumContacts() > 0) return true;
+        }
+        return false;
+    }
+
     static void LimitSpeed(btRigidBody& body) {
         const PhysicsTag* tag = TagOf(&body);
         if (!tag || !tag->body) return;
@@ -208,21 +218,29 @@ private:
     }
 
     // Shortens the step's move to where the body's ball first meets a solid; the contact is
-    // solved in the next step. The ball may reach past the body's own shape (a shape off its
-    // origin), so a body can be stopped by the sweep while its shape still hangs clear of the
-    // surface and no contact ever forms: a sweep blocked from the very start therefore takes
-    // the speed into the surface away, as a contact would, and the body settles onto it.
+    // solved in the next step. The ball sits at the middle of the body's shape, not at its
+    // origin. It may still reach past a thin or uneven shape, so the sweep can hold a body whose
+    // shape hangs just clear of a surface, where no contact forms: held there from the very start
+    // of a step with no contact to stop it, the body loses its speed into the surface, as a
+    // contact would take it, and settles instead of hovering while gravity adds speed.
     void Sweep(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
-        SweepCallback hit(&body, body.getWorldTransform().getOrigin(), predicted.getOrigin(),
-                          getBroadphase()->getOverlappingPairCache(), getDispatchInfo().m_allowedCcdPenetration);
+        btVector3 lo;
+        btVector3 hi;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 middle = (lo + hi) * 0.5f;
+        btTransform from = body.getWorldTransform();
+        from.setOrigin(from * middle);
+        btTransform to = predicted;
+        to.setBasis(body.getWorldTransform().getBasis());
+        to.setOrigin(to * middle);
+        SweepCallback hit(&body, from.getOrigin(), to.getOrigin(), getBroadphase()->getOverlappingPairCache(),
+                          getDispatchInfo().m_allowedCcdPenetration);
         hit.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
         hit.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
         btSphereShape ball(body.getCcdSweptSphereRadius());
-        btTransform to = predicted;
-        to.setBasis(body.getWorldTransform().getBasis());
-        convexSweepTest(&ball, body.getWorldTransform(), to, hit);
+        convexSweepTest(&ball, from, to, hit);
         if (!hit.hasHit() || hit.m_closestHitFraction >= 1.0f) return;
-        if (hit.m_closestHitFraction < kBlockedFromTheStart) {
+        if (hit.m_closestHitFraction < kBlockedFromTheStart && !Touches(body)) {
             const btVector3 normal = hit.m_hitNormalWorld.normalized();
             const btVector3 velocity = body.getLinearVelocity();
             const btScalar into = velocity.dot(normal);
