@@ -166,7 +166,9 @@ void MultiplyProps(Scene& scene, int scale) {
         room.interactables = ChildNamed(room.root, "Interactables");
         std::vector<const Interactable*> originals;
         for (int i = 0; room.interactables && i < room.interactables->childCount(); ++i)
-            if (auto* thing = room.interactables->GetChild(i)->gameObject()->GetComponent<Interactable>()) originals.push_back(thing);
+            if (auto* thing = room.interactables->GetChild(i)->gameObject()->GetComponent<Interactable>();
+                thing && !thing->InteractableCharacter)  // the family is not copied: only props scale
+                originals.push_back(thing);
         int cell = 0;
         for (const Interactable* thing : originals)
             for (int k = 1; k < scale; ++k) AddCopy(room, *thing, k, cell++);
