@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchArgs.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -131,20 +132,7 @@ BENCHMARK(BM_SixCharacterAnimators)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool quick = false;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
-            quick = true;
-        else
-            args.push_back(argv[i]);
-    }
-    if (!quick) {
-        int n = static_cast<int>(args.size());
-        benchmark::Initialize(&n, args.data());
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
+    const bool quick = bench::RunBenchmarksUnlessShort(argc, argv);
     const int frames = quick ? 600 : 6000;
     const int rounds = quick ? 3 : 10;
     FamilyWorld w;

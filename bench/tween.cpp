@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>  // Debian installs it under /usr/include/tweeny
 
+#include "BenchArgs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -255,20 +256,7 @@ BENCHMARK(BM_EngineFrameWithChurn)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool quick = false;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
-            quick = true;
-        else
-            args.push_back(argv[i]);
-    }
-    if (!quick) {
-        int n = static_cast<int>(args.size());
-        benchmark::Initialize(&n, args.data());
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
+    const bool quick = bench::RunBenchmarksUnlessShort(argc, argv);
 
     const Comparison cmp = CompareUpdates(quick ? 10 : 50, quick ? 8 : 30);
 
