@@ -21,6 +21,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "content/house/HouseFixture.h"
 #include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
@@ -28,40 +29,18 @@ namespace {
 
 using content::FamilyMember;
 
-constexpr float kRoomSpacing = 9.5f;
+using house_testing::kRoomSpacing;
 constexpr int kRoomOf[] = {1, 1, 2, 2, 4, 1};  // by FamilyMember
 
-class FamilyInHouseTest : public testing_support::WorldTest, public testing::WithParamInterface<FamilyMember> {
+class FamilyInHouseTest : public house_testing::HouseFixture, public testing::WithParamInterface<FamilyMember> {
 protected:
     void SetUp() override {
-        CameraController2D::ResetSharedValues();
-        world.engine().scenes().Register("House", [this](platform::Scene& scene) {
-            layout = content::BuildHouse(scene);
-            const testing_support::Managers managers = testing_support::AddManagers(scene);
-            auto* rooms = managers.holder->AddComponent<SceneController>();
-            for (std::size_t i = 0; i < layout.rooms.size(); ++i) rooms->RoomList[i] = layout.rooms[i];
-        });
-        ASSERT_NE(world.engine().scenes().LoadScene("House"), nullptr);
-        world.Step();
+        BuildAndLoad();
         ShowRoom(kRoomOf[static_cast<int>(GetParam())]);
         // The house brings the family in: find the member among its room's characters.
         for (Character* c : layout.rooms[static_cast<std::size_t>(kRoomOf[static_cast<int>(GetParam())])]->RoomCharacters)
             if (c->gameObject()->name == content::NameOf(GetParam())) member = c;
         ASSERT_NE(member, nullptr);
-    }
-
-    void ShowRoom(int n) {
-        platform::Transform* eye = layout.camera->transform();
-        platform::Vector3 p = eye->localPosition();
-        p.x = static_cast<float>(n) * kRoomSpacing;
-        eye->SetLocalPosition(p);
-        for (RoomController* room : layout.rooms) {
-            if (room->RoomNumber == n)
-                room->OnRoomEntered();
-            else
-                room->OnRoomExited();
-        }
-        world.Step();
     }
 
     // Standing: its look's origin (between the feet) on the floor, and not turned over.
@@ -76,7 +55,6 @@ protected:
         EXPECT_TRUE(layout.rooms[static_cast<std::size_t>(member->ActualRoomNumber)]->RoomCharacters.Contains(member));
     }
 
-    content::HouseLayout layout;
     Character* member = nullptr;
 };
 
