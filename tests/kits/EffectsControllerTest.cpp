@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SharedGlContext.h"
 #include "content/fx/EffectPools.h"
 #include "content/house/HouseFixture.h"
 #include "kits/EffectsController.h"
@@ -159,13 +160,6 @@ TEST_F(EffectsControllerTest, ThePlaySceneEffectsArePreparedOffAndShowingThemNev
 
 namespace {
 
-platform::HeadlessGlContext* GlContext(std::string& whyNot) {
-    static std::string reason;
-    static std::unique_ptr<platform::HeadlessGlContext> context = platform::HeadlessGlContext::Create(&reason);
-    whyNot = reason;
-    if (context) context->MakeCurrent();
-    return context.get();
-}
 
 // The largest mean channel difference (0..255) of any 8x8 block within `radius` pixels of `at`.
 double StrongestChange(const PixelBuffer& a, const PixelBuffer& b, Vector2 at, int radius) {
@@ -191,7 +185,7 @@ class EffectsInTheHouseTest : public house_testing::HouseFixture {
 protected:
     void SetUp() override {
         std::string whyNot;
-        if (!GlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
         platform::Screen::SetResolution(1280, 720);
         renderer = &platform::Renderer::Of(world.engine());
         renderer->SetBackend(platform::GlRenderBackend::Create());

@@ -20,6 +20,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
+#include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -29,20 +30,10 @@ namespace {
 class PlaySceneTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        UiModule::Of(world.engine()).screen = {1280.0f, 720.0f};
-        // The music is made in the background; these scenes start with every track ready.
-        content::SoundLibrary::Get().WaitForAll();
-        content::RegisterPlayScene(world.engine());
-        AsyncOperation* load = world.engine().scenes().LoadSceneAsync(content::kPlaySceneName);
-        ASSERT_NE(load, nullptr);
-        for (int i = 0; i < 10 && !load->isDone(); ++i) world.Step();
-        ASSERT_TRUE(load->isDone());
+        ASSERT_TRUE(testing_support::LoadPlaySceneAtTheTitle(world));
         manager = GameManager::instance();
         scene = SceneController::instance();
-        ASSERT_NE(manager, nullptr);
         ASSERT_NE(scene, nullptr);
-        manager->SetGameState(GameState::GameTitle);
-        world.StepSeconds(1.5f);  // the title builds up
     }
 
     // Finds an object of the play scene by name, shown or hidden.

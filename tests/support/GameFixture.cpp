@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/PlayScene.h"
+#include "content/sound/SoundLibrary.h"
 #include "core/GameManager.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "kits/SceneSound.h"
@@ -10,7 +12,10 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/PointerRaycaster.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiModule.h"
 #include "platform/scene/Transform.h"
 
 namespace testing_support {
@@ -19,6 +24,19 @@ platform::AudioClip TestClip(const char* name, float seconds) {
     platform::AudioClip clip{name, 100, 1, {}};
     clip.samples.resize(static_cast<std::size_t>(std::lround(seconds * 100.0f)));
     return clip;
+}
+
+bool LoadPlaySceneAtTheTitle(TestWorld& world) {
+    platform::UiModule::Of(world.engine()).screen = {1280.0f, 720.0f};
+    content::SoundLibrary::Get().WaitForAll();
+    content::RegisterPlayScene(world.engine());
+    platform::AsyncOperation* load = world.engine().scenes().LoadSceneAsync(content::kPlaySceneName);
+    if (!load) return false;
+    for (int i = 0; i < 10 && !load->isDone(); ++i) world.Step();
+    if (!load->isDone() || !GameManager::instance()) return false;
+    GameManager::instance()->SetGameState(GameState::GameTitle);
+    world.StepSeconds(1.5f);  // the title builds up
+    return true;
 }
 
 Managers AddManagers(platform::Scene& scene) {

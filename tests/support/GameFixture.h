@@ -62,6 +62,10 @@ struct Managers {
 // The game manager knows its sound kit from the start; the clip table starts empty.
 Managers AddManagers(platform::Scene& scene);
 
+// Loads the real play scene at 1280x720 with every sound track ready (the music is otherwise
+// made in the background), then shows the title and lets it build up. False if it did not load.
+bool LoadPlaySceneAtTheTitle(TestWorld& world);
+
 class GameFixture : public WorldTest {
 protected:
     const platform::Vector3 kCameraPose{9.5f, 2.4f, -8.0f};  // room 1's play pose

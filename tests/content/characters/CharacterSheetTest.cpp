@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/SharedGlContext.h"
 #include "content/characters/CharacterClips.h"
 #include "content/characters/CharacterSheet.h"
 #include "content/characters/FamilyMembers.h"
@@ -31,13 +32,6 @@ constexpr int kCell = 96;
 constexpr int kMinColours = 27;
 constexpr double kMinChanged = 0.003;
 
-platform::HeadlessGlContext* Context(std::string& whyNot) {
-    static std::string reason;
-    static std::unique_ptr<platform::HeadlessGlContext> context = platform::HeadlessGlContext::Create(&reason);
-    whyNot = reason;
-    if (context) context->MakeCurrent();
-    return context.get();
-}
 
 // Colours in a cell, each channel cut to 4 bits so that shading noise does not count. The
 // empty backdrop (sky and floor) shows a handful; a member drawn on it dozens.
@@ -68,7 +62,7 @@ class CharacterSheetTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
         std::string whyNot;
-        if (!Context(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
         platform::Renderer::Of(world.engine()).SetBackend(platform::GlRenderBackend::Create());
     }
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SharedGlContext.h"
 #include "HouseFixture.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/GlRenderBackend.h"
@@ -36,13 +37,6 @@ constexpr double kMinFurnitureShare = 0.1;   // of the thumbnail's cells
 constexpr double kMinMeanDifference = 10.0;  // 0..255 a channel
 constexpr double kCellChanged = 12.0;        // a cell's mean channel difference that counts as changed
 
-platform::HeadlessGlContext* Context(std::string& whyNot) {
-    static std::string reason;
-    static std::unique_ptr<platform::HeadlessGlContext> context = platform::HeadlessGlContext::Create(&reason);
-    whyNot = reason;
-    if (context) context->MakeCurrent();
-    return context.get();
-}
 
 // Colours seen, each channel cut to 4 bits so that shading noise does not count.
 int DistinctColours(const PixelBuffer& p) {
@@ -112,7 +106,7 @@ protected:
     // The house is built only once the GL back end and the screen size are in place.
     void SetUp() override {
         std::string whyNot;
-        if (!Context(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
         platform::Screen::SetResolution(GetParam().width, GetParam().height);
         renderer = &platform::Renderer::Of(world.engine());
         renderer->SetBackend(platform::GlRenderBackend::Create());

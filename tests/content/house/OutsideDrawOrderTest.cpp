@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SharedGlContext.h"
 #include "HouseFixture.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/GlRenderBackend.h"
@@ -26,13 +27,6 @@ using platform::RenderQueue;
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 
-platform::HeadlessGlContext* Context(std::string& whyNot) {
-    static std::string reason;
-    static std::unique_ptr<platform::HeadlessGlContext> context = platform::HeadlessGlContext::Create(&reason);
-    whyNot = reason;
-    if (context) context->MakeCurrent();
-    return context.get();
-}
 
 class OutsideDrawOrderTest : public HouseFixture {
 protected:
@@ -80,7 +74,7 @@ TEST_F(OutsideDrawOrderTest, TheOutsideAndOnlyTheOutsideIsScenery) {
 
 TEST_F(OutsideDrawOrderTest, DrawnLastTheOutsideLooksTheSameAndShowsThroughTheLivingRoom) {
     std::string whyNot;
-    if (!Context(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+    if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
     platform::Screen::SetResolution(kWidth, kHeight);
     platform::Renderer& renderer = platform::Renderer::Of(world.engine());
     renderer.SetBackend(platform::GlRenderBackend::Create());

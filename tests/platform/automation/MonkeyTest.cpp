@@ -335,15 +335,7 @@ TEST_F(HouseInvariantsTest, an_object_made_or_destroyed_during_play_unbalances_t
 class MonkeyInTheHouseTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        UiModule::Of(world.engine()).screen = {1280.0f, 720.0f};
-        content::SoundLibrary::Get().WaitForAll();
-        content::RegisterPlayScene(world.engine());
-        AsyncOperation* load = world.engine().scenes().LoadSceneAsync(content::kPlaySceneName);
-        ASSERT_NE(load, nullptr);
-        for (int i = 0; i < 10 && !load->isDone(); ++i) world.Step();
-        ASSERT_TRUE(load->isDone());
-        GameManager::instance()->SetGameState(GameState::GameTitle);
-        world.StepSeconds(1.5f);
+        ASSERT_TRUE(testing_support::LoadPlaySceneAtTheTitle(world));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SharedGlContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/GlRenderBackend.h"
@@ -20,13 +21,6 @@ namespace render_testing {
 
 using namespace platform;
 
-inline HeadlessGlContext* SharedContext(std::string& whyNot) {
-    static std::string reason;
-    static std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::Create(&reason);
-    whyNot = reason;
-    if (context) context->MakeCurrent();
-    return context.get();
-}
 
 inline const Color kBackground{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -37,7 +31,7 @@ protected:
 
     void SetUp() override {
         std::string whyNot;
-        if (!SharedContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
         Screen::SetResolution(kWidth, kHeight);
         renderer = &Renderer::Of(world.engine());
         auto gl = GlRenderBackend::Create();
