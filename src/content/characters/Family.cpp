@@ -64,18 +64,6 @@ CharacterBodyPart BodyPartOf(RigPart part) {
     return CharacterBodyPart::NONE;
 }
 
-RoomParts PartsOf(RoomController* room) {
-    RoomParts parts;
-    parts.number = room->RoomNumber;
-    parts.root = room->transform();
-    parts.view = room->RoomView;
-    parts.solids = room->transform()->Find("Solids");
-    parts.interactables = room->InteractablesGroup;
-    // Members are listed in their rooms' characters, not among the room's things to carry.
-    parts.layout = nullptr;
-    return parts;
-}
-
 }  // namespace
 
 Character* AttachCharacter(const CharacterRig& rig) {
@@ -120,7 +108,9 @@ FamilyLayout BuildFamily(HouseLayout& house) {
     FamilyLayout family;
     for (const Placement& p : kPlacements) {
         RoomController* room = house.rooms.at(static_cast<std::size_t>(p.room));
-        RoomParts parts = PartsOf(room);
+        RoomParts parts = PartsOfRoom(house, p.room);
+        // Members are listed in their rooms' characters, not among the room's things to carry.
+        parts.layout = nullptr;
         const CharacterRig rig = MakeFamilyMember(p.member, parts, p.position);
         Character* character = AttachCharacter(rig);
         room->OnCharacterJoined(character);

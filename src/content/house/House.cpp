@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/characters/Family.h"
+#include "content/house/Furnishings.h"
 #include "content/house/Outside.h"
 #include "content/house/Rooms.h"
 #include "content/house/Toolkit.h"
@@ -131,6 +132,10 @@ HouseLayout BuildHouse(platform::Scene& scene) {
     int number = 0;
     for (RoomBuilder build : builders) layout.rooms.push_back(MakeRoom(scene, number++, layout, build));
     BuildFamily(layout);
+    PlaceStorage(layout);
+    PlaceWearables(layout);
+    PlaceSeatsAndDock(layout);
+    PlaceFoodAndClothes(layout);
     layout.environment = BuildOutside(scene);
     return layout;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/house/House.h"
+#include "core/RoomController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -71,6 +73,18 @@ platform::Light* LampLight(platform::Transform* parent, std::string name, Vector
     light->range = range;
     light->intensity = intensity;
     return light;
+}
+
+RoomParts PartsOfRoom(HouseLayout& layout, int number) {
+    RoomController* controller = layout.rooms.at(static_cast<std::size_t>(number));
+    RoomParts parts;
+    parts.number = number;
+    parts.root = controller->transform();
+    parts.view = controller->RoomView;
+    parts.solids = controller->transform()->Find("Solids");
+    parts.interactables = controller->InteractablesGroup;
+    parts.layout = &layout;
+    return parts;
 }
 
 std::string Named(const RoomParts& room, const char* part) { return "Room" + std::to_string(room.number) + part; }

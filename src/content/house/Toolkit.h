@@ -38,6 +38,11 @@ struct RoomParts {
     HouseLayout* layout = nullptr;                 // doors and draggables are listed here
 };
 
+// The parts of built room `number` of `layout` (after BuildHouse's rooms exist), for code that
+// adds things to a room from outside its room file. Draggables made with them are listed in
+// the layout like the room's own.
+RoomParts PartsOfRoom(HouseLayout& layout, int number);
+
 // Room geometry shared by the shell and the furniture.
 namespace room {
 constexpr float kSpacing = 9.5f;        // room centres apart along X
