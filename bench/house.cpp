@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "characters/Character.h"
 #include "content/PlayScene.h"
 #include "content/house/Draggables.h"
 #include "content/house/Toolkit.h"
@@ -116,11 +117,12 @@ content::DraggableDesign DesignOf(const Interactable& thing, const std::string& 
     return design;
 }
 
-// The look: the same meshes and materials under the same poses.
+// The look: the same meshes and materials under the same poses, shown or hidden alike.
 void CopyLook(const Transform& from, Transform* to) {
     for (int i = 0; i < from.childCount(); ++i) {
         const Transform* part = from.GetChild(i);
         GameObject* copy = GameObject::Create(part->gameObject()->name, to);
+        copy->SetActive(part->gameObject()->activeSelf());  // a hidden part stays hidden
         copy->transform()->SetLocalPosition(part->localPosition());
         copy->transform()->SetLocalRotation(part->localRotation());
         copy->transform()->SetLocalScale(part->localScale());
@@ -166,8 +168,10 @@ void MultiplyProps(Scene& scene, int scale) {
         room.interactables = ChildNamed(room.root, "Interactables");
         std::vector<const Interactable*> originals;
         for (int i = 0; room.interactables && i < room.interactables->childCount(); ++i)
+            // The family is not copied: only props scale. A character is told by its component,
+            // since the interactable learns of it only when the scene wakes.
             if (auto* thing = room.interactables->GetChild(i)->gameObject()->GetComponent<Interactable>();
-                thing && !thing->InteractableCharacter)  // the family is not copied: only props scale
+                thing && !thing->gameObject()->GetComponent<Character>())
                 originals.push_back(thing);
         int cell = 0;
         for (const Interactable* thing : originals)
