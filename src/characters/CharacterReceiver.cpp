@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableWearable.h"
+#include "interaction/InteractableWithCharacter.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -30,14 +31,14 @@ bool Fits(const InteractableWearable& w, CharacterBodyPart part, bool onBaby) {
 void CharacterReceiver::OnDraggingOver(Interactable* interactable) {
     if (ReceiverBodyPart != CharacterBodyPart::HEAD || !interactable || !ReceiverCharacter) return;
     if (interactable->InteractableWithCharacter) {
-        // UNBUILT(food): the item's OnDraggingOverCharacter(ReceiverCharacter).
+        interactable->InteractableWithCharacter->OnDraggingOverCharacter(ReceiverCharacter);
     }
 }
 
 void CharacterReceiver::OnDragExit(Interactable* interactable) {
     if (ReceiverBodyPart != CharacterBodyPart::HEAD || !interactable || !ReceiverCharacter) return;
     if (interactable->InteractableWithCharacter) {
-        // UNBUILT(food): the item's OnDraggingExitCharacter(ReceiverCharacter).
+        interactable->InteractableWithCharacter->OnDraggingExitCharacter(ReceiverCharacter);
     }
 }
 
@@ -51,8 +52,7 @@ bool CharacterReceiver::OnDragEndedOverThis(Interactable* interactable) {
     if (character.CharacterType == CharacterType::Cat && ReceiverBodyPart != CharacterBodyPart::HEAD) return false;
     if (character.isWearingGuitar && wearable && !headItem) return false;
     if (ReceiverBodyPart == CharacterBodyPart::HEAD && interactable->InteractableWithCharacter) {
-        // UNBUILT(food): the result is the item's OnReleasedOnCharacter(ReceiverCharacter).
-        return false;
+        return interactable->InteractableWithCharacter->OnReleasedOnCharacter(ReceiverCharacter);
     }
     if (!wearable) return false;
     if (!Fits(*wearable, ReceiverBodyPart, character.CharacterType == CharacterType::Baby)) return false;

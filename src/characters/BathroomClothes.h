@@ -1,0 +1,36 @@
+// BathroomClothes: the clothes a character leaves on the bathroom floor while it showers. They
+// pop up there (Show) and are carried to the washing machine, which collects them (Collect):
+// hidden, back at their starting place, until the next shower.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class TouchArea;
+class Transform;
+}  // namespace platform
+
+class Interactable;
+
+class BathroomClothes : public platform::Component {
+public:
+    static constexpr float kPopSeconds = 0.2f;
+
+    bool IsInsideWashingMachine = false;
+    bool IsInFloor = false;
+    bool IsWashing = false;
+    // Scene settings.
+    platform::Transform* View = nullptr;
+    platform::TouchArea* TouchDetector = nullptr;
+    ::Interactable* interactable = nullptr;  // found when first active
+
+    // Pops the clothes up on the floor after `Delay` seconds.
+    void Show(float Delay);
+    // Into the washing machine: hidden, home, busy.
+    void Collect();
+
+    void Inspect(platform::FieldReport& out) const override;
+
+protected:
+    void Start() override;
+};
