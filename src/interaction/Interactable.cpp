@@ -25,6 +25,8 @@ void Interactable::Awake() {
         initialViewScale = View->transform()->localScale();
         initialViewRotation = View->transform()->localEulerAngles();
     }
+    // Taken as the object wakes, before a pile or shelf that takes it in at start freezes it.
+    if (Rigidbody) useGravityOnStart = Rigidbody->useGravity();
 }
 
 bool Interactable::RolesAllowDrag() const {
@@ -37,10 +39,6 @@ bool Interactable::IsHeldElsewhere() const {
     for (const platform::Ref<InteractableRole>& role : roles)
         if (role && role->IsHeldElsewhere()) return true;
     return false;
-}
-
-void Interactable::Start() {
-    if (Rigidbody) useGravityOnStart = Rigidbody->useGravity();
 }
 
 void Interactable::SetViewLayerOnTop(GameObject* obj) {
@@ -137,6 +135,7 @@ void Interactable::AfterRespawn() {
     }
     if (SurfaceCollider) SurfaceCollider->SetIsTrigger(false);
     SetBusy(false);
+    TellRoles([](InteractableRole& role) { role.OnRespawned(); });
 }
 
 void Interactable::Inspect(platform::FieldReport& out) const {

@@ -117,7 +117,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     friend class InteractableRole;  // a role joins `roles` as it wakes

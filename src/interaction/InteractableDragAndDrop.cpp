@@ -6,6 +6,8 @@
 #include "interaction/BetweenInteractablesTrigger.h"
 #include "interaction/ChangeTransformOnDrag.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableCluster.h"
+#include "interaction/ReceiverCluster.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
 #include "platform/scene/FieldReport.h"
@@ -148,7 +150,7 @@ void InteractableDragAndDrop::BeginDrag() {
     if (ReceiverToDeactivateOnDrag) ReceiverToDeactivateOnDrag->SetActive(false);
     if (changeTransform) changeTransform->ChangeTransformOnStartDrag();
     // A character switches off its touch areas and receivers and speaks; a stored or worn
-    // object leaves its holder.
+    // object leaves its shelf or its wearer.
     Interactable->TellRoles([](InteractableRole& role) { role.OnCarryStarted(); });
 
     if (camera) {
@@ -296,12 +298,45 @@ void InteractableDragAndDrop::ReturnToStartingPosition() {
         platform::Tween::Scale(view, Interactable->initialViewScale, 0.28f).SetOwner(this);
         platform::Tween::LocalRotate(view, Interactable->initialViewRotation, 0.28f).SetOwner(this);
     }
-    // UNBUILT(piles): a pile member goes back to its pile (at once, or by a jump to the pile).
-    const Vector3 initialPosition = Interactable->initialPosition;
-    const float power = (initialPosition.z - interactableTransform->position().z) * kJumpHomePowerPerDepth;
-    platform::Tween::Jump(interactableTransform, initialPosition, power, 1, kJumpHomeSeconds)
+    // A pile member goes back to its pile; one without a pile goes home as any other thing.
+    ::InteractableCluster* member = Interactable->InteractableCluster;
+    const ReceiverCluster* pile = member ? member->ParentCluster : nullptr;
+    if (pile && !member->HideAfterCollected) {
+        // Straight back in, at once: the pile slides it into its slot.
+        LandInPile();
+        return;
+    }
+    // A member kept hidden in its holder first jumps to the holder, then goes in.
+    if (pile && pile->ClusterGroup)
+        JumpTo(pile->ClusterGroup->position(), true);
+    else
+        JumpTo(Interactable->initialPosition, false);
+}
+
+void InteractableDragAndDrop::LandInPile() {
+    Interactable->SetBusy(false);
+    if (interactableRigidbody) interactableRigidbody->SetVelocity(Vector3(0.0f));
+    if (auto* between = Interactable->BetweenInteractablesCollider) between->SetEnabled(true);
+    BackToParentCluster();
+    // A full pile takes nothing: then the thing jumps to where it first stood instead of
+    // hanging where it was let go without gravity.
+    const ::InteractableCluster* member = Interactable->InteractableCluster;
+    if (member && !member->IsInCluster) {
+        Interactable->SetBusy(true);
+        JumpTo(Interactable->initialPosition, false);
+    }
+}
+
+void InteractableDragAndDrop::JumpTo(const Vector3& target, bool intoPile) {
+    const float power = (target.z - interactableTransform->position().z) * kJumpHomePowerPerDepth;
+    platform::Tween::Jump(interactableTransform, target, power, 1, kJumpHomeSeconds)
         .SetOwner(this)
-        .OnComplete([this] { FinishJumpHome(); });
+        .OnComplete([this, intoPile] {
+            if (intoPile)
+                LandInPile();
+            else
+                FinishJumpHome();
+        });
 }
 
 void InteractableDragAndDrop::FinishJumpHome() {
@@ -319,7 +354,8 @@ void InteractableDragAndDrop::FinishJumpHome() {
 }
 
 void InteractableDragAndDrop::BackToParentCluster() {
-    // UNBUILT(piles): ask the object's pile to collect it again, not as a start-up collection.
+    ::InteractableCluster* member = Interactable ? Interactable->InteractableCluster : nullptr;
+    if (member && member->ParentCluster) member->ParentCluster->CollectInteractableCluster(member, false);
 }
 
 void InteractableDragAndDrop::TransferTouch(platform::PointerEventData& eventData,

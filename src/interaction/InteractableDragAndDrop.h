@@ -126,6 +126,10 @@ private:
     void OnGameStateChanged();
     void PlayEffect(const platform::AudioClip* clip, const platform::AudioClip* fallback);
     void FinishJumpHome();
+    // Jumps the object to `target`; into its pile at the landing, or home.
+    void JumpTo(const platform::Vector3& target, bool intoPile);
+    // Back into the pile it belongs to (or home, when the pile is full).
+    void LandInPile();
 
     void TellReceiversOver();
 

@@ -19,11 +19,9 @@ public:
     // all ignored (a stored thing behind a closed door).
     virtual bool CanBeDragged() const { return true; }
     // True while something other than the room answers for where the object is: the finger
-    // carrying it, and later a wearer, a shelf, a captor, a pile or the dock. An object out of
-    // its room is not lost then, and is left alone. Worn things and captured or docked
-    // characters answer through their own roles.
-    // UNBUILT(storage): a stored thing answers true.
-    // UNBUILT(piles): a piled member answers true.
+    // carrying it, a wearer, a shelf, a pile, and later a captor or the dock. An object out of
+    // its room is not lost then, and is left alone. Worn, stored and piled things and captured
+    // or docked characters answer through their own roles.
     virtual bool IsHeldElsewhere() const { return false; }
     // A carry began: the object is lifted onto the top layer and posed; the carry box is not
     // yet set (a character switches off its own touch areas, a stored thing leaves its shelf).
@@ -37,6 +35,9 @@ public:
     // The jump home has landed: the object is free again, with the gravity it started with (a
     // thing that floated until struck floats again).
     virtual void OnBackHome() {}
+    // A respawn has ended: the object grew back at its starting place and is free again (a
+    // pile member returns to its pile, a thing kept on a shelf goes back onto it).
+    virtual void OnRespawned() {}
 
 protected:
     // Derived roles that wake too call this first.

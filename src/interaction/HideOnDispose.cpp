@@ -1,0 +1,5 @@
+#include "interaction/HideOnDispose.h"
+
+#include "platform/scene/GameObject.h"
+
+void HideOnDispose::OnDispose() { gameObject()->SetActive(false); }
