@@ -1,6 +1,8 @@
 #include "characters/Character.h"
 
+#include "characters/CaptureCharacter.h"
 #include "characters/CharacterAnimationsBase.h"
+#include "characters/CharacterSelectionButton.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "core/SceneController.h"
@@ -203,8 +205,7 @@ void Character::SetCaptor(CaptureCharacter* newCharacterCaptor) {
 }
 
 void Character::MoveToNewRoom(int newRoom) {
-    // UNBUILT(capture): a captor that holds the character lets it go (ReleaseCapturedCharacter
-    // with no pointer).
+    if (characterCaptor) characterCaptor->ReleaseCapturedCharacter(nullptr);
     SceneController* scene = SceneController::instance();
     if (scene) {
         if (RoomController* old = scene->GetRoom(ActualRoomNumber)) old->OnCharacterLeft(this);
@@ -225,7 +226,7 @@ void Character::SaveCharacterTransformValues() {
 
 void Character::SetCharacterInSelectionBar() {
     SaveCharacterTransformValues();
-    // UNBUILT(capture): a captor that holds the character lets it go (no pointer).
+    if (characterCaptor) characterCaptor->ReleaseCapturedCharacter(nullptr);
     isCharacterInDock = true;
     if (!interactable) return;
     if (platform::Rigidbody* body = interactable->Rigidbody) {
@@ -239,8 +240,13 @@ void Character::SetCharacterInSelectionBar() {
     Enable(interactable->TouchCollider, false);
     SetDry();
     if (characterAnimation) characterAnimation->ShowAnimation(CharacterAnimation::IDLE);
-    // UNBUILT(dock): parent the character to its selection button's view at local zero,
-    // identity rotation and unit scale.
+    platform::Transform* view = selectionButton ? selectionButton->view : nullptr;
+    if (!view) return;
+    platform::Transform* t = interactable->transform();
+    t->SetParent(view, false);
+    t->SetLocalPosition(Vector3(0.0f));
+    t->SetLocalRotation(platform::math::kIdentity);
+    t->SetLocalScale(Vector3(1.0f));
 }
 
 void Character::OnCharacterPulledFromDock() {
@@ -268,8 +274,8 @@ void Character::RestoreCharacterFromDock() {
         Enable(interactable->TouchCollider, true);
         Enable(interactable->SurfaceCollider, true);
     }
-    // UNBUILT(capture): a saved captor seats the character again
-    // (oldCharacterCaptor->OnDragEndedOverThis(interactable)) and the saved captor is cleared.
+    // Back in its seat or bed, captured as if it had been dropped there.
+    if (oldCharacterCaptor && interactable) oldCharacterCaptor->OnDragEndedOverThis(interactable);
     oldCharacterCaptor = nullptr;
     isCharacterInDock = false;
 }

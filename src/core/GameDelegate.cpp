@@ -1,8 +1,11 @@
 #include "core/GameDelegate.h"
 
+#include "characters/CharacterSelectionDock.h"
+#include "characters/CharacterSelectionDockSlider.h"
 #include "core/SceneController.h"
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "ui/GameTitleController.h"
@@ -17,10 +20,14 @@ const platform::Vector3 kIntroCameraEuler{15.0f, 10.0f, 0.0f};
 void GameDelegate::Start() {
     // UNBUILT(popups): the camera blur registers with UIController (AddCameraBlur) here.
     manager.Reset(GameManager::instance());
+    // A scene that built its dock apart from the flow still shows it when play begins.
+    if (!CharacterSelectionDock && platform::Engine::HasCurrent())
+        CharacterSelectionDock = platform::Engine::Current().FindObjectOfType<::CharacterSelectionDock>(true);
     if (manager) stateChanged.Connect<&GameDelegate::OnGameStateChanged>(manager->gameStateChanged, this);
     HideTitle();
     if (!BybassIntroduction) {
-        // UNBUILT(ambient light, dock): the day/night slider and the character dock are hidden here.
+        // UNBUILT(ambient light): the day/night slider is hidden here.
+        if (CharacterSelectionDock) CharacterSelectionDock->gameObject()->SetActive(false);
         if (mainCamera) {
             mainCamera->transform()->SetLocalPosition(kIntroCameraPosition);
             mainCamera->transform()->SetLocalEulerAngles(kIntroCameraEuler);
@@ -37,6 +44,9 @@ void GameDelegate::OnGameStateChanged() {
             SetTouchesEnabled(false);
             HideTitle();
             if (BybassIntroduction) {
+                // Where the introduction would end: the dock's drawer slides in.
+                if (CharacterSelectionDock && CharacterSelectionDock->slider)
+                    CharacterSelectionDock->slider->ShowDockAfterIntroduction();
                 manager->SetGameState(GameState::Playing);
                 return;
             }
@@ -59,8 +69,8 @@ void GameDelegate::OnGameStateChanged() {
 }
 
 void GameDelegate::OnGameStartedAfterIntroduction() {
-    // The ambient-light slider and the character dock are shown here, in this order, once
-    // they exist.
+    // UNBUILT(ambient light): the day/night slider is shown here, before the dock.
+    if (CharacterSelectionDock) CharacterSelectionDock->gameObject()->SetActive(true);
     if (SceneController* scene = SceneController::instance()) scene->StartCountingTime();
 }
 

@@ -1,11 +1,14 @@
 #include "core/SceneController.h"
 
+#include "characters/CharacterSelectionDock.h"
+#include "characters/CharacterSelectionDockSlider.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -14,6 +17,9 @@
 using platform::Tween;
 
 void SceneController::Start() {
+    // A scene that built its dock apart from this controller still has it closed at each change.
+    if (!characterSelectionDock && platform::Engine::HasCurrent())
+        characterSelectionDock = platform::Engine::Current().FindObjectOfType<CharacterSelectionDock>(true);
     actualMusicNumber = -1;
     PlayMusic();
     for (int room = 0; room < kRoomCount; ++room)
@@ -50,14 +56,14 @@ void SceneController::ChangeRoom(int roomDelta) {
     } else {
         FinishRoomChange();
     }
-    // UNBUILT(dock): the dock's drawer closes here with its sound.
+    if (characterSelectionDock && characterSelectionDock->slider) characterSelectionDock->slider->CloseDock(true);
 }
 
 void SceneController::FinishRoomChange() {
     for (int room = 0; room < kRoomCount; ++room)
         if (RoomController* left = GetRoom(room); left && (roomsBeingLeft & RoomBit(room))) left->OnRoomExited();
     roomsBeingLeft = 0;
-    // UNBUILT(dock): the dock is told about the new room here.
+    if (characterSelectionDock) characterSelectionDock->OnRoomChanged();
     GameManager* manager = GameManager::instance();
     if (manager && manager->gameState() == GameState::Paused) manager->SetGameState(GameState::Playing);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "characters/Character.h"
+#include "core/RoomController.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,17 +14,22 @@
 
 namespace {
 
+// Rooms stand this far apart along X, each centred on a multiple of it.
+constexpr float kRoomSpacing = 9.5f;
+
 bool Finite(const platform::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
 void RescueLostThings::Start() {
+    room = GetComponent<RoomController>();
     if (!InteractablesGroup) return;
     std::vector<Interactable*> found;
     InteractablesGroup->gameObject()->GetComponentsInChildren<Interactable>(found, true);
     watched.Reserve(found.size());
-    for (Interactable* thing : found) watched.Add(thing);
-    // UNBUILT(characters): a character that joins or leaves the room is watched by its new room.
+    // Characters move between rooms: each room looks after those listed in it now.
+    for (Interactable* thing : found)
+        if (!thing->InteractableCharacter) watched.Add(thing);
 }
 
 bool RescueLostThings::InBox(const platform::Vector3& world) const {
@@ -44,6 +51,9 @@ void RescueLostThings::Update() {
     // A rescue deactivates and reactivates the thing, which changes no list here.
     for (Interactable* thing : watched)
         if (IsLost(*thing)) BringHome(*thing);
+    if (!room) return;
+    for (Character* character : room->RoomCharacters)
+        if (Interactable* thing = character->interactable; thing && IsLost(*thing)) BringHome(*thing);
 }
 
 void RescueLostThings::BringHome(Interactable& thing) {
@@ -53,7 +63,13 @@ void RescueLostThings::BringHome(Interactable& thing) {
     const platform::Vector3 euler = root->eulerAngles();
     root->SetRotation(std::isfinite(euler.y) ? platform::math::Euler(0.0f, euler.y, 0.0f)
                                              : platform::math::kIdentity);
-    // UNBUILT(characters): a character comes back to its place in the room it is in now.
+    // A character comes back to its own place in the room it lives in now, wherever it
+    // started: the same spot, as seen from this room's middle.
+    if (thing.InteractableCharacter) {
+        const float roomX = transform()->position().x;
+        const float startRoomX = std::round(thing.initialPosition.x / kRoomSpacing) * kRoomSpacing;
+        thing.initialPosition.x += roomX - startRoomX;
+    }
     // As a respawn, but without dying first: switching the body to kinematic and the object off
     // and on would rebuild its physics, which allocates. Busy and still instead, then home
     // with a grow; gravity, a solid surface and freedom come back when the grow ends.

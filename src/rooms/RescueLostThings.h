@@ -18,6 +18,7 @@ class Transform;
 }
 
 class Interactable;
+class RoomController;
 
 class RescueLostThings : public platform::Component {
 public:
@@ -44,5 +45,6 @@ protected:
 private:
     void BringHome(Interactable& thing);
 
-    platform::RefList<Interactable> watched;
+    platform::RefList<Interactable> watched;  // the room's things, characters apart
+    RoomController* room = nullptr;           // on the same object; lists the room's characters
 };

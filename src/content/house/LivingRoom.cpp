@@ -1,5 +1,6 @@
 // The living room, where play starts: the front door to the street, a sofa with cushions, the
-// television on its stand, a radio, a coffee table on a round rug and a floor lamp.
+// television on its stand, a radio, a coffee table on a round rug, a floor lamp and the cat's
+// bed. (The seats on the sofa and the bed are added with the other seats, in Seats.cpp.)
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
@@ -31,6 +32,8 @@ constexpr float kCoffeeHeight = 0.45f;
 const Vector3 kRug{0.6f, 0.0f, -0.4f};
 const Vector3 kLamp{-4.1f, 0.0f, 0.5f};
 const Vector3 kPicture{0.0f, 2.65f, room::kBackWall};
+const Vector3 kCatBed{3.55f, 0.0f, -1.25f};
+constexpr float kCatBedCushion = 0.09f;  // top of the cushion the cat lies on
 // Things to carry.
 const Vector3 kCushion{2.55f, kSofaSeat, 2.15f};
 const Vector3 kBlueBook{0.25f, kCoffeeHeight, -0.55f};
@@ -114,6 +117,20 @@ platform::GameObject* MakeRadio(RoomParts& room) {
     return radio;
 }
 
+// A round basket with a soft cushion, low enough for the cat to step in.
+platform::GameObject* MakeCatBed(RoomParts& room) {
+    const Color basket{0.95f, 0.6f, 0.35f, 1.0f};
+    platform::GameObject* bed = Group(room.view, "CatBed", kCatBed);
+    platform::Transform* t = bed->transform();
+    Shape(t, "Basket", ProceduralMesh::Cylinder(0.42f, 0.05f, 32), Paint(basket), Vector3(0.0f, 0.025f, 0.0f));
+    Shape(t, "Rim", ProceduralMesh::Torus(0.38f, 0.07f, 32, 12), Paint(Color(1.0f, 0.72f, 0.45f, 1.0f)), Vector3(0.0f, 0.1f, 0.0f));
+    Shape(t, "Pillow", ProceduralMesh::Cylinder(0.33f, 0.05f, 32),
+          Pattern(ProceduralTexture::Dots(Color(0.7f, 0.85f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 4, 0.25f)),
+          Vector3(0.0f, kCatBedCushion - 0.025f, 0.0f));
+    Solid(room.solids, "CatBedSolid", kCatBed + Vector3(0.0f, kCatBedCushion * 0.5f, 0.0f), Vector3(0.8f, kCatBedCushion, 0.8f));
+    return bed;
+}
+
 ShellLook LivingShell() {
     ShellLook look;
     look.wall.wallpaper = ProceduralTexture::Stripes(Color(0.8f, 0.93f, 0.75f, 1.0f), Color(0.9f, 0.98f, 0.86f, 1.0f), 4);
@@ -140,6 +157,8 @@ void BuildLivingRoom(RoomParts& room) {
     MakeFloorLamp(room, "Lamp", kLamp, Color(1.0f, 0.85f, 0.45f, 1.0f));
     MakePicture(room, "Picture", kPicture, Vector2(1.1f, 0.6f),
                 Pattern(ProceduralTexture::Stars(Color(0.55f, 0.8f, 1.0f, 1.0f), Color(1.0f, 0.95f, 0.5f, 1.0f), 5)));
+
+    MakeCatBed(room);
 
     MakeCushion(room, kCushion);
     MakeBook(room, "BlueBook", kBlueBook, Color(0.4f, 0.55f, 1.0f, 1.0f));
