@@ -122,6 +122,7 @@ bool CaptureCharacter::OnDragEndedOverThis(Interactable* interactable) {
     character.SetTouchDetectorsState(false);
 
     platform::Transform* root = interactable->transform();
+    if (interactable->View) viewPositionBeforeCapture = interactable->View->transform()->localPosition();
     if (ParentAnchorWhenCaptured) root->SetParent(ParentAnchorWhenCaptured, false);
     root->SetLocalPosition(characterPositionWhenCaptured);
     if (IgnoreViewRotation || !interactable->View) {
@@ -161,7 +162,9 @@ void CaptureCharacter::ReleaseCapturedCharacter(platform::PointerEventData* even
     root->SetParent(CurrentRoomGroup(), true);
     root->SetLocalRotation(platform::math::kIdentity);
     if (interactable->View) {
-        interactable->View->transform()->SetLocalPosition(Vector3(0.0f));
+        // Where the look hung from the root before (a rig's feet hang below it), undoing
+        // whatever the furniture did to it.
+        interactable->View->transform()->SetLocalPosition(viewPositionBeforeCapture);
         interactable->View->transform()->SetLocalRotation(platform::math::kIdentity);
     }
 

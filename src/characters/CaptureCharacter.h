@@ -82,4 +82,5 @@ private:
     void ShowCaptureFace(Character& character) const;
 
     bool isSomeoneCaptured = false;
+    platform::Vector3 viewPositionBeforeCapture{0.0f};
 };

@@ -231,8 +231,10 @@ void Character::SetCharacterInSelectionBar() {
     if (!interactable) return;
     if (platform::Rigidbody* body = interactable->Rigidbody) {
         body->SetUseGravity(false);
-        body->SetIsKinematic(true);  // and back at once: that stops its motion
-        body->SetIsKinematic(false);
+        // Stopped, and held by its button while it waits there: the button's view moves it,
+        // and a free body would keep its own pose.
+        body->SetVelocity(Vector3(0.0f));
+        body->SetIsKinematic(true);
     }
     Enable(interactable->SurfaceCollider, false);
     for (CharacterBodyPart part : kParts) Enable(TouchDetectorFor(part), false);
@@ -256,6 +258,7 @@ void Character::OnCharacterPulledFromDock() {
         t->SetLocalRotation(platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         Enable(interactable->SurfaceCollider, true);
         Enable(interactable->TouchCollider, true);
+        if (platform::Rigidbody* body = interactable->Rigidbody) body->SetIsKinematic(false);
     }
     isCharacterInDock = false;
 }
@@ -273,6 +276,10 @@ void Character::RestoreCharacterFromDock() {
         t->SetLocalScale(characterScale);
         Enable(interactable->TouchCollider, true);
         Enable(interactable->SurfaceCollider, true);
+        if (platform::Rigidbody* body = interactable->Rigidbody) {
+            body->SetIsKinematic(false);
+            body->SetUseGravity(interactable->useGravityOnStart);
+        }
     }
     // Back in its seat or bed, captured as if it had been dropped there.
     if (oldCharacterCaptor && interactable) oldCharacterCaptor->OnDragEndedOverThis(interactable);

@@ -13,6 +13,7 @@
 #include "content/house/House.h"
 #include "content/house/Toolkit.h"
 #include "core/RoomController.h"
+#include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/BoxTouchArea.h"
@@ -56,16 +57,8 @@ constexpr MemberButton kButtons[] = {
     {FamilyMember::Son, {0.35f, 0.78f, 0.4f, 1.0f}, 0.42f},
     {FamilyMember::Daughter, {0.68f, 0.45f, 0.9f, 1.0f}, 0.42f},
     {FamilyMember::Baby, {1.0f, 0.92f, 0.55f, 1.0f}, 0.78f},
-    {FamilyMember::Cat, {1.0f, 0.6f, 0.2f, 1.0f}, 1.15f},
+    {FamilyMember::Cat, {1.0f, 0.6f, 0.2f, 1.0f}, 0.75f},
 };
-
-Character* FindMember(const HouseLayout& house, FamilyMember member) {
-    const std::string name = NameOf(member);
-    for (RoomController* room : house.rooms)
-        for (Character* character : room->RoomCharacters)
-            if (character->gameObject()->name == name) return character;
-    return nullptr;
-}
 
 platform::GameObject* Child(platform::Transform* parent, const std::string& name, Vector3 position) {
     return Group(parent, name, position);
@@ -88,12 +81,15 @@ void MakeButton(platform::Transform* row, const MemberButton& b, Character* char
     platform::GameObject* go = Child(row, name, Vector3(0.0f));
     auto* button = go->AddComponent<CharacterSelectionButton>();
     button->originalCharacter = character;
-    button->posY = kRestY;
+    // The character hangs from its root, above its feet: the view rests that much higher, so
+    // the feet stand at the foot of the rim.
+    const float feet = FeetBelowRoot(character) * b.scale;
+    button->posY = kRestY + feet;
 
     // The view holds the character at its own scale; the rim inside it is drawn in dock units.
-    platform::Transform* view = Child(go->transform(), "View", Vector3(0.0f, kRestY, -0.4f))->transform();
+    platform::Transform* view = Child(go->transform(), "View", Vector3(0.0f, button->posY, -0.4f))->transform();
     view->SetLocalScale(Vector3(b.scale));
-    platform::Transform* rim = Child(view, name + "Rim", Vector3(0.0f))->transform();
+    platform::Transform* rim = Child(view, name + "Rim", Vector3(0.0f, -feet / b.scale, 0.0f))->transform();
     rim->SetLocalScale(Vector3(1.0f / b.scale));
     Shape(rim, name + "Ring", ProceduralMesh::Cylinder(kRimRadius, 0.04f, 40), Paint(b.rim), Vector3(0.0f, kRimY, 0.14f),
           Vector3(90.0f, 0.0f, 0.0f));
@@ -144,6 +140,20 @@ void MakeTray(platform::Transform* drawer, CharacterSelectionDockSlider* slider)
 }
 
 }  // namespace
+
+float FeetBelowRoot(const Character* character) {
+    const Interactable* it = character ? character->GetComponent<Interactable>() : nullptr;
+    if (!it || !it->View) return 0.0f;
+    return -it->View->transform()->localPosition().y;
+}
+
+Character* FindMember(const HouseLayout& house, FamilyMember member) {
+    const std::string name = NameOf(member);
+    for (RoomController* room : house.rooms)
+        for (Character* character : room->RoomCharacters)
+            if (character->gameObject()->name == name) return character;
+    return nullptr;
+}
 
 void BuildDock(HouseLayout& house) {
     if (!house.camera) return;

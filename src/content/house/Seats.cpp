@@ -79,7 +79,21 @@ void MakeSeatTouch(platform::Transform* seat, const SeatDesign& d, CaptureCharac
     captor->TouchDetector = area;
 }
 
-CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d) {
+// Where each kind's root stands above its feet, read from the family (the two adults and the
+// two kids differ by a few centimetres; each pair shares the middle).
+struct Feet {
+    float adult = 0.0f, kid = 0.0f, baby = 0.0f, cat = 0.0f;
+};
+
+Feet FeetOf(const HouseLayout& house) {
+    const auto of = [&](FamilyMember m) { return FeetBelowRoot(FindMember(house, m)); };
+    return {.adult = (of(FamilyMember::Father) + of(FamilyMember::Mother)) * 0.5f,
+            .kid = (of(FamilyMember::Son) + of(FamilyMember::Daughter)) * 0.5f,
+            .baby = of(FamilyMember::Baby),
+            .cat = of(FamilyMember::Cat)};
+}
+
+CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d, const Feet& feet) {
     platform::GameObject* go = Group(furniture, d.name, d.at);
     go->SetLayer(InteractableDragAndDrop::kReceiverLayer);
     // Over the seat and its back, as the camera sees them behind a character held there.
@@ -91,10 +105,11 @@ CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d) 
     auto* captor = go->AddComponent<CaptureCharacter>();
     captor->ParentAnchorWhenCaptured = go->transform();
     captor->CharacterType = d.takes;
-    captor->AdultPositionWhenCaptured = Vector3(0.0f, d.top - kAdultHips, kSitBack);
-    captor->KidPositionWhenCaptured = Vector3(0.0f, d.top - kKidHips, kSitBack);
-    captor->BabyPositionWhenCaptured = Vector3(0.0f, d.top, 0.0f);
-    captor->CatPositionWhenCaptured = Vector3(0.0f, d.top, 0.0f);
+    // The sitting poses put the hips at the seat; the baby and the cat sit on it.
+    captor->AdultPositionWhenCaptured = Vector3(0.0f, d.top - kAdultHips + feet.adult, kSitBack);
+    captor->KidPositionWhenCaptured = Vector3(0.0f, d.top - kKidHips + feet.kid, kSitBack);
+    captor->BabyPositionWhenCaptured = Vector3(0.0f, d.top + feet.baby, 0.0f);
+    captor->CatPositionWhenCaptured = Vector3(0.0f, d.top + feet.cat, 0.0f);
     captor->CatRotationWhenCaptured = d.catTurn;
     captor->CatAnimationWhenCaptured = d.catPose;
     MakeSeatTouch(go->transform(), d, captor);
@@ -104,9 +119,10 @@ CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d) 
 }  // namespace
 
 void PlaceSeatsAndDock(HouseLayout& house) {
+    const Feet feet = FeetOf(house);
     for (const RoomSeats& s : kSeats) {
         RoomParts room = PartsOfRoom(house, s.room);
-        if (platform::Transform* furniture = room.view->Find(s.seat.under)) MakeSeat(furniture, s.seat);
+        if (platform::Transform* furniture = room.view->Find(s.seat.under)) MakeSeat(furniture, s.seat, feet);
     }
     BuildDock(house);
 }
