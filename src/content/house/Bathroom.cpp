@@ -38,10 +38,13 @@ const Vector3 kRubberDuck{0.6f, kBasinTop, 2.6f};
 const Vector3 kSoap{1.45f, kBasinTop, 2.6f};
 const Vector3 kToiletPaper{2.45f, 0.0f, 2.3f};
 const Vector3 kTowel{0.5f, 0.0f, -0.6f};
-// The grooming tools, on the wall shelf above the washbasin.
-const Vector3 kScissors{kBathShelf.x - 0.27f, kBathShelf.y, kBathShelf.z};
-const Vector3 kHairDryer{kBathShelf.x, kBathShelf.y, kBathShelf.z};
-const Vector3 kShaver{kBathShelf.x + 0.27f, kBathShelf.y, kBathShelf.z};
+// The grooming tools, on a stool by the toilet.
+const Vector3 kStool{2.3f, 0.0f, 1.0f};
+const Vector2 kStoolTop{0.9f, 0.45f};
+constexpr float kStoolHeight = 0.55f;
+const Vector3 kScissors{kStool.x - 0.3f, kStoolHeight, kStool.z};
+const Vector3 kHairDryer{kStool.x, kStoolHeight, kStool.z};
+const Vector3 kShaver{kStool.x + 0.3f, kStoolHeight, kStool.z};
 
 const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
@@ -167,6 +170,7 @@ void BuildBathroom(RoomParts& room) {
     MakeSoap(room, kSoap);
     MakeToiletPaper(room, kToiletPaper);
     MakeTowel(room, kTowel);
+    MakeTable(room, "BathStool", kStool, kStoolTop, kStoolHeight, Color(1.0f, 0.8f, 0.55f, 1.0f));
     MakeScissors(room, kScissors);
     MakeHairDryer(room, kHairDryer);
     MakeShaver(room, kShaver);

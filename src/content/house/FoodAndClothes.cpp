@@ -29,9 +29,9 @@ const Vector3 kBread{1.6f, kTableTop, -0.3f};
 const Vector3 kCheese{1.9f, kTableTop, 0.0f};
 const Vector3 kCakeSlice{1.3f, kTableTop, 0.0f};
 const Vector3 kBiscuit0{-0.45f, kCounterTop, 2.4f};
-const Vector3 kBiscuit1{-0.4f, kCounterTop, 2.65f};
+const Vector3 kBiscuit1{-0.95f, kCounterTop, 2.45f};
 const Vector3 kJuiceJug{-0.75f, kCounterTop, 2.55f};
-const Vector3 kGlass{2.0f, kTableTop, -0.8f};
+const Vector3 kJuiceGlass{2.0f, kTableTop, -0.8f};
 const Vector3 kMilkGlass0{2.4f, kTableTop, -0.8f};
 const Vector3 kMilkGlass1{0.7f, kTableTop, -0.8f};
 // Play room (room 2): on the floor in front.
@@ -91,7 +91,7 @@ void StockTheKitchen(HouseLayout& house) {
     MakeBiscuit(kitchen, "Biscuit0", kBiscuit0);
     MakeBiscuit(kitchen, "Biscuit1", kBiscuit1);
     MakeJuiceJug(kitchen, kJuiceJug);
-    MakeGlass(kitchen, "Glass", kGlass);
+    MakeGlass(kitchen, "JuiceGlass", kJuiceGlass);
     MakeGlass(kitchen, "MilkGlass0", kMilkGlass0, true);
     MakeGlass(kitchen, "MilkGlass1", kMilkGlass1, true);
 }

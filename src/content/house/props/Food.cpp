@@ -140,7 +140,7 @@ Interactable* MakeCakeSlice(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeBiscuit(RoomParts& room, std::string name, const Vector3& position) {
     Interactable* it =
-        MakeDraggable(room, {.name = std::move(name), .mass = 0.1f, .size = Vector3(0.18f, 0.05f, 0.18f)}, position);
+        MakeDraggable(room, {.name = std::move(name), .mass = 0.2f, .size = Vector3(0.18f, 0.05f, 0.18f)}, position);
     platform::Transform* v = ViewOf(it);
     Shape(v, "Round", ProceduralMesh::Cylinder(0.09f, 0.045f, 20), Paint(Color(0.85f, 0.6f, 0.32f, 1.0f)), Vector3(0.0f));
     const MaterialPtr chip = Paint(Color(0.4f, 0.24f, 0.15f, 1.0f));
