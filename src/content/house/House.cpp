@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/characters/Family.h"
+#include "content/house/DayNight.h"
 #include "content/house/Furnishings.h"
 #include "content/house/Outside.h"
+#include "content/hud/DayNightSlider.h"
 #include "content/house/Rooms.h"
 #include "content/house/Toolkit.h"
 #include "core/CameraController2D.h"
@@ -85,7 +87,7 @@ platform::Camera* MakeCamera(platform::Scene& scene) {
     return camera;
 }
 
-void MakeLighting(platform::Scene& scene) {
+platform::Light* MakeLighting(platform::Scene& scene) {
     platform::RenderSettings::Of(platform::Engine::Current()).ambientLight = kAmbient;
     platform::GameObject* sun = platform::GameObject::Create("Sun", scene);
     sun->transform()->SetLocalEulerAngles(kSunAngles);
@@ -93,6 +95,7 @@ void MakeLighting(platform::Scene& scene) {
     light->type = platform::LightType::Directional;
     light->color = kSunColor;
     light->intensity = kSunIntensity;
+    return light;
 }
 
 RoomController* MakeRoom(platform::Scene& scene, int number, HouseLayout& layout, RoomBuilder build) {
@@ -125,8 +128,9 @@ void BuildBackyardRoom(RoomParts& room) { room.layout->frontGate = BuildBackyard
 
 HouseLayout BuildHouse(platform::Scene& scene) {
     HouseLayout layout;
+    layout.ambientLight = MakeAmbientLight(scene);
     layout.camera = MakeCamera(scene);
-    MakeLighting(scene);
+    platform::Light* sun = MakeLighting(scene);
     const RoomBuilder builders[] = {BuildKitchen,          BuildLivingRoom, BuildPlayRoom,    BuildParentsBedroom,
                                     BuildChildrensBedroom, BuildBathroom,   BuildBackyardRoom};
     int number = 0;
@@ -137,6 +141,8 @@ HouseLayout BuildHouse(platform::Scene& scene) {
     PlaceSeatsAndDock(layout);
     PlaceFoodAndClothes(layout);
     layout.environment = BuildOutside(scene);
+    LightByTimeOfDay(*layout.ambientLight, scene, layout, sun);
+    layout.dayNightSlider = BuildDayNightSlider(*layout.camera, *layout.ambientLight);
     return layout;
 }
 

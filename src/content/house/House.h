@@ -11,6 +11,8 @@ class Camera;
 class Scene;
 }  // namespace platform
 
+class AmbientLight;
+class AmbientLightSelection;
 class Door;
 class EnvironmentController;
 class FrontDoor_OpenClose;
@@ -27,6 +29,8 @@ struct HouseLayout {
     platform::Camera* camera = nullptr;
     std::vector<RoomController*> rooms;     // index = room number, 0..6
     EnvironmentController* environment = nullptr;
+    AmbientLight* ambientLight = nullptr;      // the time of day
+    AmbientLightSelection* dayNightSlider = nullptr;
     FrontDoor_OpenClose* frontGate = nullptr;  // the backyard's two-winged garden gate
     std::vector<Door*> doors;                  // every door, appliance door and drawer
     std::vector<Interactable*> draggables;     // every object a finger can carry

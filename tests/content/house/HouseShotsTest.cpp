@@ -30,10 +30,11 @@ constexpr int kRooms = 7;
 constexpr int kCell = 8;  // pixels a side of one thumbnail cell
 
 // Measured with Mesa's llvmpipe on both screens: a room shows 280 to 510 colours (its bare shell
-// 120 to 390, a blank picture 1); the furniture changes 20% to 34% of the cells; two rooms differ
+// 120 to 390, a blank picture 1); the furniture changes 6% (the kitchen and bathroom, whose
+// cupboards line the back wall; the lamps are off by day) to 34% of the cells; two rooms differ
 // by 20 to 60 on average. The limits sit at about half the lowest measure.
 constexpr int kMinColours = 150;             // counted with 4 bits a channel
-constexpr double kMinFurnitureShare = 0.1;   // of the thumbnail's cells
+constexpr double kMinFurnitureShare = 0.03;  // of the thumbnail's cells
 constexpr double kMinMeanDifference = 10.0;  // 0..255 a channel
 constexpr double kCellChanged = 12.0;        // a cell's mean channel difference that counts as changed
 

@@ -23,6 +23,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/InputQueue.h"
 #include "platform/scene/AsyncOperation.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
@@ -353,6 +354,9 @@ TEST_F(MonkeyInTheHouseTest, the_house_offers_its_draggables_tappables_arrows_an
 
 // A bounded run; the long soak runs from the game binary (sunnyrooms --headless --monkey).
 TEST_F(MonkeyInTheHouseTest, a_seeded_monkey_keeps_the_house_rules_and_allocates_nothing_after_warm_up) {
+    // A returning player: the one-off settings write of the very first Play is behind them, so
+    // every frame of the run is a steady one.
+    platform::PlayerPrefs::SetInt("play_num", 1);
     HouseMonkeyTargets targets;
     HouseInvariants invariants(content::RoomBounds());
     MonkeyRunSettings settings;
