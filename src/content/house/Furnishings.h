@@ -12,5 +12,6 @@ void PlaceStorage(HouseLayout& house);         // piles, shelves, cupboards, bin
 void PlaceWearables(HouseLayout& house);       // hats, balloons, books, the guitar (props/Wearables.cpp)
 void PlaceSeatsAndDock(HouseLayout& house);    // seats on the furniture and the dock (Seats.cpp)
 void PlaceFoodAndClothes(HouseLayout& house);  // food, drinks, garments, styling tools (FoodAndClothes.cpp)
+void PlaceBedtime(HouseLayout& house);         // beds, cradle, rocking chair, curtains, clocks (Bedtime.cpp)
 
 }  // namespace content

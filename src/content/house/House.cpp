@@ -143,6 +143,8 @@ HouseLayout BuildHouse(platform::Scene& scene) {
     layout.environment = BuildOutside(scene);
     LightByTimeOfDay(*layout.ambientLight, scene, layout, sun);
     layout.dayNightSlider = BuildDayNightSlider(*layout.camera, *layout.ambientLight);
+    // After the day and night, whose ambient light the curtains follow.
+    PlaceBedtime(layout);
     return layout;
 }
 

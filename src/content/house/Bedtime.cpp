@@ -1,0 +1,7 @@
+#include "content/house/Furnishings.h"
+
+namespace content {
+
+void PlaceBedtime(HouseLayout&) {}
+
+}  // namespace content
