@@ -4,6 +4,7 @@
 #include "characters/CharacterAnimationsBase.h"
 #include "core/GameManager.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableDisposable.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableWearable.h"
 #include "kits/SceneSound.h"
@@ -130,7 +131,12 @@ void InteractableEdible::DisposeEdible() {
         interactable->View->transform()->SetLocalPosition(Vector3(0.0f));
         interactable->View->transform()->SetLocalScale(Vector3(1.0f));
     }
-    // UNBUILT(disposal): the food's disposal role sends it home (its pile, or a respawn).
+    if (InteractableDisposable* disposal = interactable->InteractableDisposable) {
+        disposal->Dispose();
+        return;
+    }
+    // Food without a disposal role would stay an invisible shell where it was eaten: it grows
+    // back where it started instead.
     interactable->DieAndRespawn();
 }
 

@@ -1,6 +1,10 @@
 #include "interaction/ServingReceiver.h"
 
 #include "interaction/IServingEvents.h"
+#include "interaction/InteractableCluster.h"
+#include "interaction/InteractableStorable.h"
+#include "interaction/ReceiverCluster.h"
+#include "interaction/ReceiverStorable.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDrinkable.h"
 #include "interaction/InteractableServing.h"
@@ -11,10 +15,15 @@ bool ServingReceiver::CanTakeAPour() const {
     if (!isDrink || !interactable) return false;
     const InteractableDrinkable* glass = interactable->InteractableDrinkable;
     if (!glass || !glass->CanBeRefilled()) return false;
-    // A glass its holder does not let go (behind a closed door) is out of reach of a jug.
+    // A glass its holder does not let go (behind a closed door) is out of reach of a jug, and
+    // so is one stored in a covered place or sitting in a covered holder.
     if (!interactable->RolesAllowDrag()) return false;
-    // UNBUILT(storage): a glass stored in a covered storage (IsCovered) takes no pour either.
-    // UNBUILT(piles): nor does one that sits in a covered holder.
+    if (const InteractableStorable* stored = interactable->InteractableStorable;
+        stored && stored->IsStored && stored->receiverOwner && stored->receiverOwner->IsCovered)
+        return false;
+    if (const InteractableCluster* member = interactable->InteractableCluster;
+        member && member->IsInCluster && member->CurrentCluster() && member->CurrentCluster()->IsCovered)
+        return false;
     return true;
 }
 

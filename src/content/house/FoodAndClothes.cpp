@@ -22,15 +22,17 @@ namespace content {
 
 namespace {
 
-// Kitchen (room 0): on the table (top 0.8 high) and on the counter by the dishwasher (0.95).
+// Kitchen (room 0): on the table (top 0.8 high) and on the counters (0.95).
 constexpr float kTableTop = furniture::kTableHeight;
 constexpr float kCounterTop = furniture::kCounterHeight;
 const Vector3 kBread{1.6f, kTableTop, -0.3f};
 const Vector3 kCheese{1.9f, kTableTop, 0.0f};
 const Vector3 kCakeSlice{1.3f, kTableTop, 0.0f};
-const Vector3 kBiscuit0{-0.45f, kCounterTop, 2.4f};
-const Vector3 kBiscuit1{-0.95f, kCounterTop, 2.45f};
-const Vector3 kJuiceJug{-0.75f, kCounterTop, 2.55f};
+// Spread out: a finger's touch area is at least 0.45 across, so neighbours closer than that
+// would take each other's touches.
+const Vector3 kBiscuit0{-0.6f, kCounterTop, 2.45f};
+const Vector3 kBiscuit1{1.7f, kCounterTop, 2.45f};
+const Vector3 kJuiceJug{-1.95f, kCounterTop, 2.5f};
 const Vector3 kJuiceGlass{2.0f, kTableTop, -0.8f};
 const Vector3 kMilkGlass0{2.4f, kTableTop, -0.8f};
 const Vector3 kMilkGlass1{0.7f, kTableTop, -0.8f};

@@ -4,6 +4,7 @@
 #include "content/house/props/PropKit.h"
 #include "interaction/DrinkTypes.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableDisposable.h"
 #include "interaction/InteractableEdible.h"
 #include "interaction/InteractableIngredient.h"
 #include "interaction/InteractableServing.h"
@@ -17,7 +18,7 @@ namespace {
 // Food the family eats: edible, and used up when eaten.
 Interactable* Edible(Interactable* it) {
     it->gameObject()->AddComponent<InteractableEdible>();
-    // UNBUILT(disposal): the disposal role that sends eaten food home.
+    it->gameObject()->AddComponent<InteractableDisposable>();
     return it;
 }
 
