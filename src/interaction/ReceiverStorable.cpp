@@ -24,6 +24,10 @@ void ReceiverStorable::Start() {
         storable->SetOwners(this, OwnerDoor);
         storable->startPlace = this;
         storable->StoreInPosition(storable->transform()->position(), true);
+        // It stands at its destination; the physics step that ran before this place woke may
+        // have let it sink a little.
+        if (platform::Transform* destination = DestinationAt(storable->Size, static_cast<int>(i)))
+            storable->transform()->SetPosition(destination->position() + storable->PositionOnStored);
         storable->OrderInReceiver = static_cast<int>(i);
         storedInteractableSize = storable->Size;
         SetAvailableSpace(*storable, false);
@@ -51,6 +55,12 @@ const std::vector<platform::Transform*>* ReceiverStorable::DestinationsFor(Stora
         case StorableSize::NULL_SIZE: return nullptr;
     }
     return nullptr;
+}
+
+platform::Transform* ReceiverStorable::DestinationAt(StorableSize size, int index) const {
+    const std::vector<platform::Transform*>* destinations = DestinationsFor(size);
+    if (!destinations || index < 0 || static_cast<std::size_t>(index) >= destinations->size()) return nullptr;
+    return (*destinations)[static_cast<std::size_t>(index)];
 }
 
 int ReceiverStorable::GetFreePosition(StorableSize size) const {
@@ -101,8 +111,7 @@ bool ReceiverStorable::OnDragEndedOverThis(Interactable* interactable) {
 
     const int index = GetFreePosition(storable->Size);
     if (index < 0 || !SizeFits(storable->Size)) return false;
-    const std::vector<platform::Transform*>* destinations = DestinationsFor(storable->Size);
-    platform::Transform* destination = destinations ? (*destinations)[static_cast<std::size_t>(index)] : nullptr;
+    platform::Transform* destination = DestinationAt(storable->Size, index);
     if (!destination) return false;
 
     storable->OrderInReceiver = index;

@@ -72,5 +72,6 @@ private:
     bool SizeFits(StorableSize size) const;
     std::vector<bool>* FlagsFor(StorableSize size);
     const std::vector<platform::Transform*>* DestinationsFor(StorableSize size) const;
+    platform::Transform* DestinationAt(StorableSize size, int index) const;
     bool flagsMade = false;
 };

@@ -1,11 +1,15 @@
 // The backyard: grass inside a picket fence with the two-winged garden gate to the street, the
-// vegetable bed at the front, a tree, a fountain, a bird house, the mailbox, a handcart and a
-// bench.
+// vegetable bed at the front, a tree, a fountain, a bird house, the mailbox, a handcart, a
+// bench and the garden bin with its lid.
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
 #include "content/house/props/Food.h"
 #include "content/house/props/Garden.h"
+#include "content/house/props/Rubbish.h"
+#include "interaction/Bin.h"
+#include "interaction/InteractableDragAndDrop.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -43,6 +47,13 @@ const Vector3 kShovel{3.05f, kCartBed, 0.15f};
 const Vector3 kLetter{2.75f, kCartBed, -0.15f};
 const Vector3 kSeedBag{-3.0f, kBenchSeat, 0.2f};
 const Vector3 kCarrot{-2.3f, kBenchSeat, 0.15f};
+const Vector3 kCrumpledPaper{0.9f, 0.0f, -0.9f};
+// The garden bin by the side fence, its lid hinged at the back.
+const Vector3 kGardenBin{4.0f, 0.0f, 1.3f};
+constexpr float kBinRadius = 0.3f;
+constexpr float kBinHeight = 0.85f;
+const Vector3 kBinLidOpen{70.0f, 0.0f, 0.0f};  // Euler degrees: the front edge lifts
+constexpr float kBinLidLift = 0.03f;
 
 const Color kPicket{1.0f, 0.98f, 0.93f, 1.0f};
 const Color kSoil{0.6f, 0.42f, 0.3f, 1.0f};
@@ -187,6 +198,42 @@ platform::GameObject* MakeBench(RoomParts& room, const Vector3& position) {
     return bench;
 }
 
+// The garden bin: its lid (GardenBinLid, on the hinge GardenBinLidHinge) opens while rubbish
+// hovers over it; its receiver box (GardenBinDetector) reaches up to where things are carried.
+platform::GameObject* MakeGardenBin(RoomParts& room, const Vector3& position) {
+    platform::GameObject* bin = Group(room.view, "GardenBin", position);
+    platform::Transform* t = bin->transform();
+    const MaterialPtr green = Paint(Color(0.35f, 0.7f, 0.45f, 1.0f));
+    Shape(t, "GardenBinBody", ProceduralMesh::Cylinder(kBinRadius, kBinHeight, 24), green, Vector3(0.0f, kBinHeight * 0.5f, 0.0f));
+    Shape(t, "GardenBinBand", ProceduralMesh::Torus(kBinRadius, 0.025f, 24, 8), Paint(Color(0.25f, 0.55f, 0.35f, 1.0f)),
+          Vector3(0.0f, kBinHeight * 0.6f, 0.0f));
+    for (float side : {-1.0f, 1.0f})
+        Shape(t, side < 0 ? "GardenBinWheelLeft" : "GardenBinWheelRight", ProceduralMesh::Cylinder(0.08f, 0.05f, 16),
+              Paint(Color(0.3f, 0.3f, 0.35f, 1.0f)), Vector3(side * 0.22f, 0.08f, kBinRadius - 0.05f), Vector3(0.0f, 0.0f, 90.0f));
+    const Vector3 hingeAt(0.0f, kBinHeight, kBinRadius);
+    platform::GameObject* hinge = Group(t, "GardenBinLidHinge", hingeAt);
+    platform::GameObject* lid = Shape(hinge->transform(), "GardenBinLid", ProceduralMesh::Cylinder(kBinRadius + 0.03f, 0.05f, 24),
+                                      Paint(Color(0.3f, 0.62f, 0.4f, 1.0f)), Vector3(0.0f, 0.025f, -kBinRadius));
+    Block(lid->transform(), "GardenBinHandle", Vector3(0.16f, 0.04f, 0.05f), Paint(Color(0.25f, 0.5f, 0.35f, 1.0f)),
+          Vector3(0.0f, 0.03f, -kBinRadius + 0.02f), 0.015f);
+    Solid(room.solids, "GardenBinSolid", position + Vector3(0.0f, kBinHeight * 0.5f, 0.0f),
+          Vector3(kBinRadius * 2.0f, kBinHeight, kBinRadius * 2.0f));
+
+    platform::GameObject* detector = Group(t, "GardenBinDetector", Vector3(0.0f, kBinHeight, 0.0f));
+    detector->SetLayer(InteractableDragAndDrop::kReceiverLayer);
+    auto* box = detector->AddComponent<platform::BoxCollider>();
+    box->SetSize(Vector3(0.9f, 1.9f, 0.9f));
+    box->SetCenter(Vector3(0.0f, 0.5f, -0.1f));
+    box->SetIsTrigger(true);
+    auto* receiver = detector->AddComponent<Bin>();
+    receiver->BinTopView = hinge->transform();
+    receiver->BinTopPositionClosed = hingeAt;
+    receiver->BinTopPositionOpen = hingeAt + Vector3(0.0f, kBinLidLift, 0.0f);
+    receiver->BinTopRotationClosed = Vector3(0.0f);
+    receiver->BinTopRotationOpen = kBinLidOpen;
+    return bin;
+}
+
 void MakeYardShell(RoomParts& room) {
     MakeFloor(room, Pattern(ProceduralTexture::Stripes(Color(0.55f, 0.85f, 0.45f, 1.0f), Color(0.6f, 0.9f, 0.5f, 1.0f), 6, false),
                             Vector2(3.0f, 3.0f)),
@@ -212,12 +259,14 @@ FrontDoor_OpenClose* BuildBackyard(RoomParts& room) {
     MakeMailbox(room, kMailbox);
     MakeHandcart(room, kHandcart);
     MakeBench(room, kBench);
+    MakeGardenBin(room, kGardenBin);
 
     MakeWateringCan(room, kWateringCan);
     MakeShovel(room, kShovel);
     MakeLetter(room, kLetter);
     MakeSeedBag(room, kSeedBag);
     MakeCarrot(room, kCarrot);
+    MakeCrumpledPaper(room, kCrumpledPaper);
     return gate;
 }
 
