@@ -44,9 +44,6 @@ void GameDelegate::OnGameStateChanged() {
             SetTouchesEnabled(false);
             HideTitle();
             if (BybassIntroduction) {
-                // Where the introduction would end: the dock's drawer slides in.
-                if (CharacterSelectionDock && CharacterSelectionDock->slider)
-                    CharacterSelectionDock->slider->ShowDockAfterIntroduction();
                 manager->SetGameState(GameState::Playing);
                 return;
             }
@@ -54,12 +51,19 @@ void GameDelegate::OnGameStateChanged() {
             if (GameUIManager* hud = GameUIManager::instance()) hud->HideMenuButtonForIntroduction();
             break;
         case GameState::GameTitle:
+            titleShown = true;
             SetTouchesEnabled(false);
             if (GameTitle) GameTitle->Show();
             break;
         case GameState::Playing:
             HideTitle();
             SetTouchesEnabled(true);
+            // Without the introduction, the dock's drawer slides in the first time play starts
+            // from the title, where the introduction would have ended.
+            if (BybassIntroduction && titleShown && !dockShown && CharacterSelectionDock && CharacterSelectionDock->slider) {
+                dockShown = true;
+                CharacterSelectionDock->slider->ShowDockAfterIntroduction();
+            }
             if (GameUIManager* hud = GameUIManager::instance()) hud->HideGameTitle();
             break;
         case GameState::Paused:

@@ -43,5 +43,7 @@ private:
 
     // The manager whose state we follow; the subscription leaves its event when we go.
     platform::Ref<GameManager> manager;
+    bool titleShown = false;  // the title has been on screen since the scene started
+    bool dockShown = false;   // the dock's drawer has slid in
     platform::Subscription<> stateChanged;
 };

@@ -32,7 +32,7 @@ constexpr float kCoffeeHeight = 0.45f;
 const Vector3 kRug{0.6f, 0.0f, -0.4f};
 const Vector3 kLamp{-4.1f, 0.0f, 0.5f};
 const Vector3 kPicture{0.0f, 2.65f, room::kBackWall};
-const Vector3 kCatBed{3.55f, 0.0f, -1.25f};
+const Vector3 kCatBed{3.55f, 0.0f, -0.95f};
 constexpr float kCatBedCushion = 0.09f;  // top of the cushion the cat lies on
 // Things to carry.
 const Vector3 kCushion{2.55f, kSofaSeat, 2.15f};
