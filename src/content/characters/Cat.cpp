@@ -131,7 +131,11 @@ CharacterRig MakeCat(RoomParts& room, const Vector3& position) {
                       .irises = false},
                      paint, rig);
     rig.headPivot = Group(head, "HeadPivot", centre + Vector3(0.0f, kHeadRadius * 0.85f, 0.0f))->transform();
-    figure::MakePartAreas(head, RigPart::Head, centre, Vector2(kHeadRadius * 2.6f), Vector3(kHeadRadius * 2.6f), rig);
+    // Things are carried at about a grown-up's height, so the ray from the camera through one
+    // held over the cat comes down steeply past its small head: the head's receiver box reaches
+    // from its chin up to well over its ears, and its touch area covers the head's top and a hat.
+    figure::MakePartAreas(head, RigPart::Head, centre + Vector3(0.0f, kHeadRadius * 1.5f, 0.0f), Vector2(kHeadRadius * 2.6f),
+                          Vector3(kHeadRadius * 2.6f, kHeadRadius * 5.6f, kHeadRadius * 2.6f), rig);
 
     rig.wetParticles = figure::MakeWetDrips(view, kCat.height, kCat.length * 0.6f, paint);
     rig.animator = view->gameObject()->AddComponent<platform::Animator>();

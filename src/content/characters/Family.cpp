@@ -28,7 +28,7 @@ struct Placement {
 
 constexpr Placement kPlacements[] = {
     {FamilyMember::Father, 1, {-2.3f, 0.0f, 0.3f}},   {FamilyMember::Mother, 1, {-1.2f, 0.0f, 0.9f}},
-    {FamilyMember::Cat, 1, {2.2f, 0.0f, -1.4f}},      {FamilyMember::Son, 2, {-1.7f, 0.0f, 0.3f}},
+    {FamilyMember::Cat, 1, {2.2f, 0.0f, -0.7f}},      {FamilyMember::Son, 2, {-1.7f, 0.0f, 0.3f}},
     {FamilyMember::Daughter, 2, {1.0f, 0.0f, 0.6f}},  {FamilyMember::Baby, 4, {0.6f, 0.0f, -0.3f}},
 };
 

@@ -32,7 +32,10 @@ const Color kTongue{1.0f, 0.52f, 0.58f, 1.0f};
 namespace {
 
 constexpr int kReceiverLayer = 13;  // drops on a body part are found on this layer
-constexpr float kBodyMass = 1.0f;
+// Kilograms: heavy enough that a carried thing pressing against a member (a hat held over a
+// head, a cup over a hand) cannot shove it out from under the receiver ray; a drag sets the
+// member's own speed, so carrying it does not feel its weight.
+constexpr float kBodyMass = 20.0f;
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kDrip{0.55f, 0.8f, 1.0f, 1.0f};
 

@@ -1,8 +1,24 @@
 #include "content/house/props/Toys.h"
 
 #include "content/house/props/PropKit.h"
+#include "content/house/props/Wearables.h"
+#include "interaction/Guitar.h"
+#include "interaction/Interactable.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace content {
+
+namespace {
+
+// Held things sit a little in front of the hand so the mitt does not swallow them.
+const Vector3 kInFrontOfTheHand{0.0f, 0.0f, -0.06f};
+// The guitar, held in either hand, lies across the front of the body with its neck rising to
+// the wearer's left, and is drawn at 80% of its size.
+const WearPose kGuitarHeld{.position = Vector3(0.05f, 0.12f, -0.16f), .rotation = Vector3(0.0f, 0.0f, 50.0f),
+                           .scale = Vector3(0.8f)};
+
+}  // namespace
 
 Interactable* MakeBall(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
@@ -60,6 +76,8 @@ Interactable* MakeTeddy(RoomParts& room, std::string name, const Vector3& positi
     Shape(v, "Snout", ProceduralMesh::Sphere(0.045f, 12, 8), Paint(Color(1.0f, 0.92f, 0.8f, 1.0f)),
           Vector3(0.0f, 0.11f, -0.09f));
     Shape(v, "Nose", ProceduralMesh::Sphere(0.018f, 8, 6), dark, Vector3(0.0f, 0.12f, -0.13f));
+    // A plush to hug, the baby's too.
+    AddWearable(it, {.baby = true, .inHand = {.position = kInFrontOfTheHand, .scale = Vector3(0.6f)}});
     return it;
 }
 
@@ -82,6 +100,33 @@ Interactable* MakeRattle(RoomParts& room, const Vector3& position) {
           Vector3(-0.05f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 90.0f));
     Shape(v, "RattleBall", ProceduralMesh::Sphere(0.06f), Paint(Color(1.0f, 0.5f, 0.7f, 1.0f)),
           Vector3(0.1f, 0.0f, 0.0f));
+    // Shaken by the baby too; upright in the hand, its ball on top.
+    AddWearable(it, {.baby = true,
+                     .inHand = {.position = kInFrontOfTheHand + Vector3(0.0f, 0.05f, 0.0f),
+                                .rotation = Vector3(0.0f, 0.0f, 90.0f),
+                                .scale = Vector3(0.8f)}});
+    return it;
+}
+
+Interactable* MakeGuitar(RoomParts& room, const Vector3& position) {
+    // Standing on its bottom, the strings towards the camera.
+    Interactable* it = MakeDraggable(room, {.name = "Guitar", .mass = 0.6f, .size = Vector3(0.4f, 0.95f, 0.14f)}, position);
+    platform::Transform* v = ViewOf(it);
+    const MaterialPtr wood = Paint(Color(0.95f, 0.55f, 0.3f, 1.0f));
+    const MaterialPtr dark = Paint(Color(0.35f, 0.22f, 0.18f, 1.0f));
+    const Vector3 facing{90.0f, 0.0f, 0.0f};  // a cylinder's caps towards the camera
+    Shape(v, "Lower", ProceduralMesh::Cylinder(0.19f, 0.12f, 28), wood, Vector3(0.0f, -0.27f, 0.0f), facing);
+    Shape(v, "Upper", ProceduralMesh::Cylinder(0.145f, 0.12f, 28), wood, Vector3(0.0f, -0.04f, 0.0f), facing);
+    Shape(v, "SoundHole", ProceduralMesh::Cylinder(0.06f, 0.01f, 20), dark, Vector3(0.0f, -0.12f, -0.062f), facing);
+    Block(v, "Bridge", Vector3(0.14f, 0.03f, 0.02f), dark, Vector3(0.0f, -0.32f, -0.065f), 0.008f);
+    Block(v, "Neck", Vector3(0.07f, 0.36f, 0.05f), Paint(Color(0.6f, 0.38f, 0.25f, 1.0f)), Vector3(0.0f, 0.27f, -0.02f),
+          0.015f);
+    Block(v, "Headstock", Vector3(0.1f, 0.11f, 0.05f), dark, Vector3(0.0f, 0.415f, -0.02f), 0.025f);
+    for (int i = 0; i < 3; ++i)
+        Block(v, "String" + std::to_string(i), Vector3(0.006f, 0.62f, 0.006f), Paint(kPropWhite),
+              Vector3(-0.02f + 0.02f * static_cast<float>(i), 0.02f, -0.065f), 0.0f);
+    AddWearable(it, {.inHand = kGuitarHeld});
+    it->gameObject()->AddComponent<Guitar>();
     return it;
 }
 

@@ -1,0 +1,42 @@
+// Balloons: a round balloon on a short string, standing on the string's end where it is put.
+// Held, the string's end is in the hand and the balloon floats above it.
+#include "content/house/props/PropKit.h"
+#include "content/house/props/Wearables.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kHeight = 0.9f;           // from the string's end to the top of the balloon
+constexpr float kBalloonRadius = 0.2f;
+constexpr float kHandScale = 0.8f;        // held, a little smaller than it stands
+
+}  // namespace
+
+Interactable* MakeBalloon(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
+    Interactable* it = MakeDraggable(room,
+                                     {.name = std::move(name),
+                                      .type = InteractableType::BALLOON,
+                                      .mass = 0.1f,
+                                      .size = Vector3(0.4f, kHeight, 0.4f)},
+                                     position);
+    platform::Transform* v = ViewOf(it);
+    const float top = kHeight * 0.5f;
+    const float centre = top - kBalloonRadius * 1.15f;
+    platform::GameObject* ball = Shape(v, "Balloon", ProceduralMesh::Sphere(kBalloonRadius, 24, 16), Paint(color),
+                                       Vector3(0.0f, centre, 0.0f));
+    ball->transform()->SetLocalScale(Vector3(1.0f, 1.15f, 1.0f));  // a little taller than wide
+    Shape(v, "Shine", ProceduralMesh::Sphere(0.045f, 10, 8), Paint(Color(1.0f, 1.0f, 1.0f, 1.0f)),
+          Vector3(-0.08f, centre + 0.09f, -0.15f));
+    const float knot = centre - kBalloonRadius * 1.15f;
+    Shape(v, "Knot", ProceduralMesh::Cone(0.04f, 0.06f, 12), Paint(color), Vector3(0.0f, knot - 0.01f, 0.0f));
+    const float stringLength = knot + top;
+    Shape(v, "String", ProceduralMesh::Cylinder(0.012f, stringLength, 8), Paint(Color(0.95f, 0.95f, 0.95f, 1.0f)),
+          Vector3(0.0f, knot - stringLength * 0.5f, 0.0f));
+    AddWearable(it, {.inHand = {.position = Vector3(0.0f, top * kHandScale, -0.03f), .scale = Vector3(kHandScale)}});
+    return it;
+}
+
+}  // namespace content
