@@ -1,6 +1,7 @@
 #include "characters/CaptureCharacterTouch.h"
 
 #include "characters/CaptureCharacter.h"
+#include "core/GameManager.h"
 #include "platform/input/TouchArea.h"
 #include "platform/scene/Transform.h"
 
@@ -16,5 +17,8 @@ void CaptureCharacterTouch::OnPointerClick(platform::PointerEventData&) {
 }
 
 void CaptureCharacterTouch::OnBeginDrag(platform::PointerEventData& eventData) {
+    // A finger that pressed before a room change began does not pull anyone out on the way.
+    const GameManager* manager = GameManager::instance();
+    if (manager && manager->gameState() != GameState::Playing) return;
     if (CaptureCharacter && CaptureCharacter->IsSomeoneCaptured()) CaptureCharacter->ReleaseCapturedCharacter(&eventData);
 }

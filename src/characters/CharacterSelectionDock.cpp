@@ -7,6 +7,7 @@
 #include "characters/CharacterAnimationsBase.h"
 #include "characters/CharacterSelectionButton.h"
 #include "characters/CharacterSelectionDockSlider.h"
+#include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "interaction/Interactable.h"
@@ -42,6 +43,12 @@ constexpr float kCarryDepth = 9.7f;
 constexpr float kCarryNear = 4.0f;
 constexpr float kCarryFar = 1.5f;
 constexpr float kFollowHeight = 7.0f;
+
+// Characters come out of the dock only in play: not while the camera slides to another room.
+bool Playing() {
+    const GameManager* manager = GameManager::instance();
+    return !manager || manager->gameState() == GameState::Playing;
+}
 
 RoomController* CurrentRoom() {
     SceneController* scene = SceneController::instance();
@@ -202,6 +209,10 @@ void CharacterSelectionDock::OnDragBeginOnButton(platform::PointerEventData& eve
 
 void CharacterSelectionDock::OnDragOnButton(platform::PointerEventData& eventData, CharacterSelectionButton* button) {
     if (!buttonDragRunning || button != actualButton || !button) return;
+    if (!Playing()) {
+        EndButtonDrag(eventData);
+        return;
+    }
     const Vector3 finger = FingerPoint(eventData);
     deltaTouchPosition = finger - lastTouchPosition;
     lastTouchPosition = finger;

@@ -170,6 +170,26 @@ TEST_F(DockTest, APullUpBringsTheCharacterIntoTheRoomUnderTheSameFingerAndTheRow
     EXPECT_FALSE(son.interactable->DragAndDrop->IsDragging);
 }
 
+TEST_F(DockTest, AFingerOnAButtonWhileTheCameraSlidesToAnotherRoomPullsNobody) {
+    Open();
+    Vector2 at = ScreenOfButton("Son");
+    world.Press(at);
+    world.Step();
+    at.y += 15.0f;
+    world.Move(at);
+    world.Step();
+    scene->ChangeRoom(-1);
+    for (int i = 0; i < 8; ++i) {
+        at.y += 20.0f;
+        world.Move(at);
+        world.Step();
+    }
+    EXPECT_TRUE(Member("Son").character->isCharacterInDock);
+    EXPECT_FALSE(Room(0)->RoomCharacters.Contains(Member("Son").character));
+    world.Release();
+    world.StepSeconds(1.5f);
+}
+
 TEST_F(DockTest, AFingerThatSlidesMoreThanOnePointOneUnitsSidewaysLetsTheButtonGo) {
     Open();
     const CharacterSelectionButton* button = Member("Daughter").character->selectionButton;

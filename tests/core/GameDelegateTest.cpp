@@ -2,6 +2,8 @@
 // introduction.
 #include <gtest/gtest.h>
 
+#include "characters/CharacterSelectionDock.h"
+#include "characters/CharacterSelectionDockSlider.h"
 #include "core/GameDelegate.h"
 #include "core/SceneController.h"
 #include "kits/SceneSound.h"
@@ -42,6 +44,7 @@ protected:
         flow->touchRaycaster = raycaster;
         flow->BybassIntroduction = bypass;
         flow->GameTitle = title;
+        flow->CharacterSelectionDock = dock;
         holder->SetActive(true);
         world.Step();
     }
@@ -52,6 +55,26 @@ protected:
     GameObject* camera = nullptr;
     FakeRaycaster* raycaster = nullptr;
     GameTitleController* title = nullptr;
+    CharacterSelectionDock* dock = nullptr;
+
+    // A dock with only its drawer and handle, the drawer out of sight as the house builds it.
+    CharacterSelectionDockSlider* MakeDock() {
+        GameObject* holder = world.Create("DockHolder");
+        holder->SetActive(false);
+        GameObject* root = world.Create("CharacterDock", holder->transform());
+        dock = root->AddComponent<CharacterSelectionDock>();
+        GameObject* drawer = world.Create("DockDrawer", root->transform());
+        drawer->transform()->SetLocalPosition({0.0f, CharacterSelectionDockSlider::kHiddenForIntroduction, 0.0f});
+        GameObject* handle = world.Create("DockHandle", drawer->transform());
+        auto* slider = handle->AddComponent<CharacterSelectionDockSlider>();
+        slider->selectionDock = dock;
+        slider->dockTransform = drawer->transform();
+        slider->dragger = handle->transform();
+        dock->slider = slider;
+        dock->dockButton = handle->transform();
+        holder->SetActive(true);
+        return slider;
+    }
 };
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-3f; }
@@ -144,4 +167,28 @@ TEST_F(GameDelegateTest, PlayTimeStartsCountingWhenTheIntroductionHasEnded) {
     flow->OnGameStartedAfterIntroduction();
     EXPECT_FLOAT_EQ(scene->lastPlayingTimestamp, Time::time());
     EXPECT_GT(scene->lastPlayingTimestamp, 2.9f);
+}
+
+TEST_F(GameDelegateTest, TheDockStaysAwayUntilTheIntroductionHasEnded) {
+    MakeDock();
+    StartDelegate(false);
+    EXPECT_FALSE(dock->gameObject()->activeSelf());
+    flow->OnGameStartedAfterIntroduction();
+    EXPECT_TRUE(dock->gameObject()->activeSelf());
+}
+
+TEST_F(GameDelegateTest, WithoutTheIntroductionTheDrawerSlidesInTheFirstTimePlayStartsFromTheTitle) {
+    CharacterSelectionDockSlider* slider = MakeDock();
+    manager->SetGameState(GameState::Intro);
+    StartDelegate(true);  // the scene starts in Intro and goes straight to Playing
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(slider->dockTransform->localPosition().y, CharacterSelectionDockSlider::kHiddenForIntroduction, 1e-4f);
+    manager->SetGameState(GameState::GameTitle);
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(slider->dockTransform->localPosition().y, CharacterSelectionDockSlider::kHiddenForIntroduction, 1e-4f);
+    manager->SetGameState(GameState::Intro);  // Play
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(manager->gameState(), GameState::Playing);
+    EXPECT_NEAR(slider->dockTransform->localPosition().y, slider->collapsedPosition, 1e-4f);
+    EXPECT_TRUE(dock->gameObject()->activeSelf());
 }

@@ -176,6 +176,24 @@ TEST_F(SeatsAndDockTest, AnOpenDockAndASeatedFamilyAllocateNothingFrameAfterFram
     EXPECT_TRUE(Member("Cat")->IsCaptured);
 }
 
+TEST_F(SeatsAndDockTest, ACharacterLostInTheRoomItMovedToComesBackInThatRoom) {
+    SceneController* scene = SceneController::instance();
+    scene->ChangeRoom(1);
+    world.StepSeconds(1.5f);
+    Character* father = Member("Father");
+    father->MoveToNewRoom(2);  // as a pull from the dock does
+    ASSERT_TRUE(layout.rooms[2]->RoomCharacters.Contains(father));
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(father->transform()->position().x, 2 * kRoomSpacing, 4.75f) << "the living room leaves him be";
+
+    father->transform()->SetPosition(Vector3(2 * kRoomSpacing, -2.0f, 0.0f));  // through the floor
+    world.StepSeconds(2.0f);
+    const Vector3 p = father->transform()->position();
+    EXPECT_NEAR(p.x, 2 * kRoomSpacing, 4.75f);
+    EXPECT_GT(p.y, -0.1f);
+    EXPECT_FALSE(father->interactable->GetBusy());
+}
+
 // The whole play scene: the dock slides in when play starts, and on every screen from 4:3 to
 // 21:9 the open drawer's handle and buttons stay on screen and clear of the room arrows.
 class DockOnScreensTest : public testing_support::WorldTest {};
