@@ -48,8 +48,8 @@ const Vector3 kLetter{2.75f, kCartBed, -0.15f};
 const Vector3 kSeedBag{-3.0f, kBenchSeat, 0.2f};
 const Vector3 kCarrot{-2.3f, kBenchSeat, 0.15f};
 const Vector3 kCrumpledPaper{0.9f, 0.0f, -0.9f};
-// The garden bin by the side fence, its lid hinged at the back.
-const Vector3 kGardenBin{4.0f, 0.0f, 1.3f};
+// The garden bin between the fountain and the gate, its lid hinged at the back.
+const Vector3 kGardenBin{1.5f, 0.0f, 2.45f};
 constexpr float kBinRadius = 0.3f;
 constexpr float kBinHeight = 0.85f;
 const Vector3 kBinLidOpen{70.0f, 0.0f, 0.0f};  // Euler degrees: the front edge lifts

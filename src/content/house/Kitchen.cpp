@@ -74,7 +74,7 @@ const Vector3 kPear{-0.1f, kCounterHeight, 2.5f};
 const Vector3 kMilk{-1.15f, kCounterHeight, 2.5f};
 const Vector3 kYellowCup{2.45f, kTableHeight, -0.1f};
 const Vector3 kBananaPeel{-1.3f, 0.0f, 0.8f};
-const Vector3 kAppleCore{3.7f, 0.0f, 1.0f};
+const Vector3 kAppleCore{-3.0f, 0.0f, -0.4f};
 const Vector3 kBakingTray{0.65f, kCounterHeight, kKeptZ};  // on the cupboard's worktop
 const Vector3 kCookingPot{-2.7f, kCounterHeight, 2.6f};    // kept on the hob
 // In the fridge: yoghurts on the middle shelf, the juice box at the bottom.
