@@ -15,6 +15,7 @@
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/input/TouchArea.h"
@@ -168,6 +169,30 @@ TEST_F(DockTest, APullUpBringsTheCharacterIntoTheRoomUnderTheSameFingerAndTheRow
     world.Release();
     world.Step();
     EXPECT_FALSE(son.interactable->DragAndDrop->IsDragging);
+}
+
+TEST_F(DockTest, ARowWiderThanTheScreenScrollsWithTheFingerAndSpringsBackWithinReach) {
+    platform::Screen::SetResolution(500, 720);  // narrow: three buttons do not fit
+    world.Step(2);
+    Open();
+    ASSERT_GT(dock->MaxScrollFor(3), 0.0f);
+    Vector2 at = ScreenOfButton("Daughter");
+    world.Press(at);
+    world.Step();
+    at.x -= 12.0f;
+    world.Move(at);
+    world.Step();
+    const float ppu = PixelsPerUnit();
+    for (int i = 0; i < 4; ++i) {
+        at.x -= 0.2f * ppu;
+        world.Move(at);
+        world.Step();
+    }
+    EXPECT_NEAR(dock->charactersGroup->localPosition().x, -0.8f, 0.1f);  // the finger is a little nearer than the anchor
+    world.Release();
+    world.StepSeconds(0.8f);
+    EXPECT_NEAR(dock->charactersGroup->localPosition().x, -dock->maxScrollDist, 1e-3f);
+    EXPECT_TRUE(Member("Daughter").character->isCharacterInDock);
 }
 
 TEST_F(DockTest, AFingerOnAButtonWhileTheCameraSlidesToAnotherRoomPullsNobody) {
