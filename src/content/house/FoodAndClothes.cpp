@@ -1,5 +1,6 @@
 // Food and clothes: what the family eats and drinks in the kitchen (bread, cheese, a cake slice,
-// biscuits, a juice jug and glasses, next to the fruit, cups and milk the kitchen already has),
+// a biscuit, a juice jug and glasses, next to the fruit, cups and milk the kitchen already has)
+// and a biscuit in the living room,
 // the surprising toys in the play room, each human's outfit and starting look, and the garments
 // on the shelves of the parents' wardrobe (the grooming tools stand in the bathroom's own file).
 #include <array>
@@ -31,16 +32,18 @@ const Vector3 kCakeSlice{1.3f, kTableTop, 0.0f};
 // Spread out: a finger's touch area is at least 0.45 across, so neighbours closer than that
 // would take each other's touches.
 const Vector3 kBiscuit0{-0.6f, kCounterTop, 2.45f};
-const Vector3 kBiscuit1{1.7f, kCounterTop, 2.45f};
 const Vector3 kJuiceJug{-1.95f, kCounterTop, 2.5f};
 const Vector3 kJuiceGlass{2.0f, kTableTop, -0.8f};
 const Vector3 kMilkGlass0{2.4f, kTableTop, -0.8f};
 const Vector3 kMilkGlass1{0.7f, kTableTop, -0.8f};
+// Living room (room 1): a biscuit on the TV stand (0.62 high), for the parents who wait there.
+const Vector3 kBiscuit1{0.55f, 0.62f, 2.55f};
 // Play room (room 2): on the floor in front.
 const Vector3 kToyFrog{1.1f, 0.0f, -1.6f};
 const Vector3 kJackInTheBox{-0.9f, 0.0f, -1.7f};
 
 constexpr int kKitchen = 0;
+constexpr int kLivingRoom = 1;
 constexpr int kPlayRoom = 2;
 constexpr int kParentsBedroom = 3;
 
@@ -91,7 +94,6 @@ void StockTheKitchen(HouseLayout& house) {
     MakeCheese(kitchen, kCheese);
     MakeCakeSlice(kitchen, kCakeSlice);
     MakeBiscuit(kitchen, "Biscuit0", kBiscuit0);
-    MakeBiscuit(kitchen, "Biscuit1", kBiscuit1);
     MakeJuiceJug(kitchen, kJuiceJug);
     MakeGlass(kitchen, "JuiceGlass", kJuiceGlass);
     MakeGlass(kitchen, "MilkGlass0", kMilkGlass0, true);
@@ -104,6 +106,8 @@ void PlaceFoodAndClothes(HouseLayout& house) {
     DressTheFamily(house);
     FillTheWardrobe(house);
     StockTheKitchen(house);
+    RoomParts livingRoom = PartsOfRoom(house, kLivingRoom);
+    MakeBiscuit(livingRoom, "Biscuit1", kBiscuit1);
     RoomParts playRoom = PartsOfRoom(house, kPlayRoom);
     MakeToyFrog(playRoom, kToyFrog);
     MakeJackInTheBox(playRoom, kJackInTheBox);

@@ -21,6 +21,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/input/TouchArea.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -79,12 +80,26 @@ protected:
         }
         Hold(to, frames);
     }
+    // The finger, still down, moves on until the carried thing shows over `target`, and holds.
+    void MoveAndHold(Vector2 target, int frames) {
+        const Vector2 to = FingerFor(target);
+        const Vector2 from = lastFinger;
+        constexpr int kMoves = 20;
+        for (int i = 1; i <= kMoves; ++i) {
+            world.Move(from + (to - from) * (static_cast<float>(i) / kMoves));
+            world.Step();
+        }
+        Hold(to, frames);
+    }
     void Hold(Vector2 at, int frames) {
+        lastFinger = at;
         for (int i = 0; i < frames; ++i) {
             world.Move(at + Vector2(i % 2 ? 1.0f : -1.0f, 0.0f));
             world.Step();
         }
     }
+    Vector2 lastFinger{0.0f};
+
     void LetGo() {
         world.Release();
         world.Step();
@@ -134,13 +149,15 @@ TEST_F(FoodAndClothesInHouseTest, AGarmentOnTheMotherSwapsOutfitsAndGoesBackShow
     Interactable* pyjamas = Thing("MotherGarment2");  // shows her first pyjamas
     ASSERT_EQ(pyjamas->gameObject()->GetComponent<Clothes>()->outfitType, OutfitType::PIJAMA1);
     const Vector3 shelf = pyjamas->GetInitialPosition();
-    for (Door* door : layout.doors)
-        if (door->gameObject()->name == "WardrobeDoorLeft") world.Press(world.ScreenPointOf(door->transform()->position()));
-    world.Step();
-    world.Release();
+    for (Door* door : layout.doors) {
+        if (door->gameObject()->name.starts_with("WardrobeDoor")) door->TapOnDoor();
+    }
     world.StepSeconds(1.0f);
 
-    CarryAndHold(pyjamas, Head(mother), 20);
+    // Out of the wardrobe towards the front of the room first, where the carry comes nearer,
+    // then up to her head.
+    CarryAndHold(pyjamas, world.ScreenPointOf(mother->transform()->position() + Vector3(0.3f, 0.0f, -1.2f)), 40);
+    MoveAndHold(Head(mother), 30);
     LetGo();
     EXPECT_EQ(mother->characterOutfit, OutfitType::PIJAMA1);
     EXPECT_TRUE(mother->GetComponent<CharacterOutfit>()->Pijama1Outfit.front()->activeInHierarchy());
