@@ -17,6 +17,9 @@
 #include "content/house/props/Looks.h"
 #include "content/house/props/Surprises.h"
 #include "core/RoomController.h"
+#include "interaction/Interactable.h"
+#include "interaction/InteractableServing.h"
+#include "interaction/Pot.h"
 #include "platform/scene/GameObject.h"
 
 namespace content {
@@ -41,6 +44,8 @@ const Vector3 kBiscuit1{0.55f, 0.62f, 2.55f};
 // Play room (room 2): on the floor in front.
 const Vector3 kToyFrog{1.1f, 0.0f, -1.6f};
 const Vector3 kJackInTheBox{-0.9f, 0.0f, -1.7f};
+
+const Vector3 kPotPourTilt{0.0f, 0.0f, 60.0f};  // Euler degrees
 
 constexpr int kKitchen = 0;
 constexpr int kLivingRoom = 1;
@@ -88,6 +93,17 @@ void FillTheWardrobe(HouseLayout& house) {
     }
 }
 
+// The kitchen's cooking pot pours stew onto plates once there is some: a serving vessel that
+// starts empty.
+void MakeThePotServe(HouseLayout& house) {
+    for (Interactable* thing : house.draggables) {
+        if (thing->gameObject()->name != "CookingPot" || thing->gameObject()->GetComponent<Pot>()) continue;
+        auto* serving = thing->gameObject()->AddComponent<InteractableServing>();
+        serving->ServingRotation = kPotPourTilt;
+        thing->gameObject()->AddComponent<Pot>();
+    }
+}
+
 void StockTheKitchen(HouseLayout& house) {
     RoomParts kitchen = PartsOfRoom(house, kKitchen);
     MakeBread(kitchen, kBread);
@@ -106,6 +122,7 @@ void PlaceFoodAndClothes(HouseLayout& house) {
     DressTheFamily(house);
     FillTheWardrobe(house);
     StockTheKitchen(house);
+    MakeThePotServe(house);
     RoomParts livingRoom = PartsOfRoom(house, kLivingRoom);
     MakeBiscuit(livingRoom, "Biscuit1", kBiscuit1);
     RoomParts playRoom = PartsOfRoom(house, kPlayRoom);
