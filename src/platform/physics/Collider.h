@@ -73,10 +73,14 @@ private:
     Quaternion partRotation = math::kIdentity;
     std::uint32_t serial = 0;      // creation order, orders contact pairs
     std::uint32_t seenChange = 0;  // transform change count last synced
+    std::uint32_t seenHierarchy = 0;  // the hierarchy's change count when its body was found
     int seenLayer = -1;
     int registryIndex = -1;        // position in the world's collider list
     bool shapeDirty = true;
     bool pending = false;          // queued to be (re)attached
+    bool movedAlone = false;       // a trigger moved apart from its body since the last step
+    bool wokenAlone = false;       // listed among the world's triggers awake on their own
+    bool reshaped = false;         // given a new shape in place since the last step
 };
 
 }  // namespace platform

@@ -308,6 +308,8 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     colliders.reserve(1024);
     bodies.reserve(512);
     pendingColliders.reserve(1024);
+    wokenTriggers.reserve(256);
+    reshapedColliders.reserve(256);
     pendingBodies.reserve(512);
     scratchColliders.reserve(64);
     events.reserve(256);
@@ -458,6 +460,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
 
 void PhysicsWorld::Attach(Collider* c) {
     Rigidbody* b = FindBody(c);
+    c->seenHierarchy = Transform::hierarchyChangeCount();
     DetachObject(c);
     DetachPart(c);
     MarkPairsForRecheck(c);
@@ -473,8 +476,19 @@ void PhysicsWorld::Attach(Collider* c) {
 void PhysicsWorld::DetachObject(Collider* c) {
     if (!c->object) return;
     if (c->attached) std::erase(c->attached->triggers, c);
+    if (c->wokenAlone) {
+        std::erase(wokenTriggers, c);
+        c->wokenAlone = false;
+        c->movedAlone = false;
+    }
+    if (c->reshaped) {
+        std::erase(reshapedColliders, c);
+        c->reshaped = false;
+    }
     bullet->world.removeCollisionObject(c->object.get());
-    WakeBodiesNear(*c->object);  // whatever rested on it falls
+    // Whatever rested on a solid falls; nothing rests on a trigger (its flag as built: the
+    // collider's own may have changed already).
+    if (c->object->hasContactResponse()) WakeBodiesNear(*c->object);
     c->object.reset();
 }
 
@@ -521,11 +535,10 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
     int flags = c->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (Rigidbody* b = c->attached) {
         // A trigger riding on a body: moved with it, and asleep whenever it is (see
-        // FollowBodyActivation). A new one is awake, and wakes its body, to find its overlaps.
+        // FollowBodyActivation).
         object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         object->forceActivationState(ACTIVE_TAG);
         b->triggers.push_back(c);
-        if (b->inWorld) b->body->activate(true);
     } else {
         object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
         object->forceActivationState(ISLAND_SLEEPING);
@@ -534,8 +547,34 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
     c->object = std::move(object);
     c->seenChange = t->changeCount();
     c->seenLayer = layer;
-    // Sleeping bodies it now overlaps must notice it.
-    WakeBodiesNear(*c->object);
+    // Sleeping bodies a new solid overlaps must notice it; a new trigger finds its overlaps by
+    // itself in the next step.
+    if (c->trigger)
+        WakeTriggerForAStep(c);
+    else
+        WakeBodiesNear(*c->object);
+}
+
+void PhysicsWorld::Reshape(Collider* c, const Vector3& scale) {
+    std::unique_ptr<btCollisionShape> shape = c->BuildShape(scale);
+    btCollisionObject& object = *c->object;
+    const btCollisionShape* old = c->shape.get();
+    const bool sameKind = old && old->isConvex() && shape->isConvex() && old->getShapeType() == shape->getShapeType();
+    object.setCollisionShape(shape.get());
+    if (!sameKind) {
+        // Its pairs start over: their algorithms were chosen for the old kind of shape.
+        if (object.getBroadphaseHandle())
+            bullet->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), &bullet->dispatcher);
+    } else if (!c->reshaped) {
+        // Algorithms between convex shapes read them afresh each test, but the contact points
+        // they keep were found on the old one and would stay as long as the pose holds still
+        // (a shrinking trigger would never let go): ForgetReshapedContacts drops them.
+        c->reshaped = true;
+        reshapedColliders.push_back(c);
+    }
+    c->shape = std::move(shape);
+    c->builtScale = scale;
+    c->shapeDirty = false;
 }
 
 void PhysicsWorld::RefreshPartPose(Collider* c, const Vector3& bodyPosition, const Quaternion& bodyRotation) {
@@ -667,6 +706,7 @@ void PhysicsWorld::SyncTransforms() { Prepare(); }
 
 void PhysicsWorld::Step(float dt) {
     Prepare();
+    ForgetReshapedContacts();
     FollowBodyActivation();
     ++steps;
     bullet->world.stepSimulation(dt, 0, dt);
@@ -687,7 +727,11 @@ void PhysicsWorld::PollColliders() {
         const std::uint32_t change = c->ownTransform->changeCount();
         if (change == c->seenChange) continue;
         c->seenChange = change;
-        if (FindBody(c) != c->attached) {
+        // The body above can only differ after a change to the hierarchy somewhere.
+        const std::uint32_t hierarchy = Transform::hierarchyChangeCount();
+        const bool bodyMayDiffer = hierarchy != c->seenHierarchy;
+        c->seenHierarchy = hierarchy;
+        if (bodyMayDiffer && FindBody(c) != c->attached) {
             QueueCollider(c);  // moved in the hierarchy, to or from a body
         } else if (c->object) {
             MoveStandalone(c);
@@ -698,22 +742,29 @@ void PhysicsWorld::PollColliders() {
 }
 
 void PhysicsWorld::MoveStandalone(Collider* c) {
-    if (!Near(WorldScale(*c->transform()), c->builtScale)) {
-        QueueCollider(c);
+    const Vector3 scale = WorldScale(*c->transform());
+    const bool scaled = !Near(scale, c->builtScale);
+    if (!c->trigger) {
+        // A static solid: whatever rests on it or lies where it goes wakes. A new size is a
+        // new object, which wakes both.
+        if (scaled) {
+            QueueCollider(c);
+            return;
+        }
+        btCollisionObject& object = *c->object;
+        WakeBodiesNear(object);  // at the old place
+        object.setWorldTransform(ShapePose(*c));
+        bullet->world.updateSingleAabb(&object);
+        WakeBodiesNear(object);  // and at the new one
         return;
     }
-    btCollisionObject& object = *c->object;
-    const bool isStatic = c->attached == nullptr;
-    if (isStatic) WakeBodiesNear(object);  // at the old place
-    object.setWorldTransform(ShapePose(*c));
-    bullet->world.updateSingleAabb(&object);
-    if (isStatic) {
-        WakeBodiesNear(object);  // and at the new one
-    } else if (c->attached->inWorld) {
-        // A trigger moved on its own (its body's steps move it in WriteBodyPoses): the body
-        // wakes, and the trigger with it, so the new place is tested.
-        c->attached->body->activate(true);
-    }
+    // A trigger moved on its own (a riding one's body steps move it in WriteBodyPoses), say
+    // by an animation: it is tested at its new place and size in the next step, and wakes
+    // nothing, not even its body.
+    if (scaled) Reshape(c, scale);
+    c->object->setWorldTransform(ShapePose(*c));
+    bullet->world.updateSingleAabb(c->object.get());
+    WakeTriggerForAStep(c);
 }
 
 void PhysicsWorld::PartMoved(Collider* c) {
@@ -777,18 +828,59 @@ void PhysicsWorld::WriteBodyPoses() {
     }
 }
 
+namespace {
+void SetAwake(btCollisionObject& object, bool awake) {
+    if (object.isActive() != awake) object.forceActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
+}
+}  // namespace
+
 void PhysicsWorld::FollowBodyActivation() {
     // Bodies wake and sleep during steps (contacts, Bullet's sleep timer) and between them
     // (velocities, forces, moves); their triggers catch up before each step's contact tests,
-    // so a sleeping pile costs nothing and a woken one is tested at once.
+    // so a sleeping pile costs nothing and a woken one is tested at once. A trigger that moved
+    // on its own since the last step is awake for this one.
     for (Rigidbody* b : bodies) {
         if (b->triggers.empty() || !b->inWorld) continue;
         const bool awake = b->body->isActive();
-        for (Collider* c : b->triggers) {
-            btCollisionObject& trigger = *c->object;
-            if (trigger.isActive() != awake) trigger.forceActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
-        }
+        for (Collider* c : b->triggers) SetAwake(*c->object, awake || c->movedAlone);
     }
+    for (std::size_t i = 0; i < wokenTriggers.size();) {
+        Collider* c = wokenTriggers[i];
+        if (c->movedAlone) {
+            c->movedAlone = false;
+            ++i;
+            continue;
+        }
+        // A step has passed without a move: a static trigger sleeps again, a riding one
+        // follows its body from the next step on.
+        if (!c->attached) SetAwake(*c->object, false);
+        c->wokenAlone = false;
+        wokenTriggers[i] = wokenTriggers.back();
+        wokenTriggers.pop_back();
+    }
+}
+
+void PhysicsWorld::ForgetReshapedContacts() {
+    if (reshapedColliders.empty()) return;
+    btCollisionDispatcher& dispatcher = bullet->dispatcher;
+    const auto reshaped = [](const btCollisionObject* o) {
+        const PhysicsTag* tag = TagOf(o);
+        return tag && tag->collider && tag->collider->reshaped;
+    };
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() > 0 && (reshaped(m->getBody0()) || reshaped(m->getBody1()))) m->clearManifold();
+    }
+    for (Collider* c : reshapedColliders) c->reshaped = false;
+    reshapedColliders.clear();
+}
+
+void PhysicsWorld::WakeTriggerForAStep(Collider* c) {
+    c->movedAlone = true;
+    c->object->forceActivationState(ACTIVE_TAG);
+    if (c->wokenAlone) return;
+    c->wokenAlone = true;
+    wokenTriggers.push_back(c);
 }
 
 int PhysicsWorld::AwakeObjectCount() const {

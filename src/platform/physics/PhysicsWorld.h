@@ -100,6 +100,13 @@ private:
     void CollectContacts();
     void DispatchEvents();
     void WakeBodiesNear(const btCollisionObject& moved);
+    // A trigger that moved or appeared apart from its body's steps: awake for the next step,
+    // so its overlaps are tested at its new place, then asleep again (see FollowBodyActivation).
+    void WakeTriggerForAStep(Collider* c);
+    // Gives a standalone collider's object the shape for a new world scale, in place.
+    void Reshape(Collider* c, const Vector3& scale);
+    // Drops the contact points that reshaped colliders' pairs found on their old shapes.
+    void ForgetReshapedContacts();
 
     // Contact events.
     enum class EventKind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
@@ -133,6 +140,8 @@ private:
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> pendingColliders;
+    std::vector<Collider*> wokenTriggers;  // triggers awake on their own (WakeTriggerForAStep)
+    std::vector<Collider*> reshapedColliders;  // given a new shape since the last step
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> scratchColliders;
     std::vector<ContactEvent> events;

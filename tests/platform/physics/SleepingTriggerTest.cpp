@@ -1,6 +1,9 @@
 // Triggers riding on bodies sleep with them and wake with them: a pile at rest costs nothing,
 // and whatever wakes a body (a landing toy, a velocity, a move) has its trigger tested again.
 // The toys are built by the house's own recipe.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
@@ -101,3 +104,61 @@ INSTANTIATE_TEST_SUITE_P(
                      toy->BetweenInteractablesTrigger->transform()->SetLocalPosition(Vector3(0.6f, 0, 0));
                  }}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A breathing body part: a trigger grown and shrunk on a sleeping toy every frame, as an
+// animation does to a character's receivers. Nothing wakes, yet the trigger meets its
+// neighbour while grown, lets go as it shrinks, and a ray finds it at its size of the moment.
+TEST_F(SleepingTriggerTest, ATriggerAnimatedOnASleepingToyWakesNothingAndStillMeetsItsNeighbour) {
+    Interactable* toy = Toy("Toy", Vector3(0, 0, 0));
+    Interactable* neighbour = Toy("Neighbour", Vector3(0.9f, 0, 0));
+    world.StepSeconds(4.0f);
+    ASSERT_TRUE(Body(toy)->IsSleeping() && Body(neighbour)->IsSleeping());
+    Transform* trigger = toy->BetweenInteractablesTrigger->transform();
+    bool met = false;
+    bool stayedAsleep = true;
+    bool rayFoundItGrown = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        // 1 to 5 times its size and back: grown, it reaches 0.86 from the toy's middle, past the
+        // neighbour's near side at 0.75.
+        const float grown = 1.0f - static_cast<float>(std::abs(frame - 60)) / 60.0f;
+        trigger->SetLocalScale(Vector3(1.0f + 4.0f * grown));
+        world.Step();
+        met = met || (Overlaps(toy) && Overlaps(neighbour));
+        stayedAsleep = stayedAsleep && Body(toy)->IsSleeping() && Body(neighbour)->IsSleeping();
+        if (frame == 60) {
+            // Straight down between the two toys: only the grown trigger is there.
+            RaycastHit hit;
+            rayFoundItGrown = Physics::Raycast(Vector3(0.6f, 2.0f, 0), Vector3(0, -1, 0), hit) &&
+                              hit.collider == toy->BetweenInteractablesTrigger->GetComponent<Collider>();
+        }
+    }
+    EXPECT_TRUE(met);
+    EXPECT_TRUE(stayedAsleep);
+    EXPECT_TRUE(rayFoundItGrown);
+    EXPECT_FALSE(Overlaps(toy) || Overlaps(neighbour)) << "shrunk back, the overlap ended";
+    world.Step(2);
+    EXPECT_EQ(physics().AwakeObjectCount(), 0) << "still again, the trigger sleeps with its toy";
+}
+
+// A trigger with no body moved onto a sleeping toy and away again: both moves are reported, and
+// the toy sleeps through them.
+TEST_F(SleepingTriggerTest, AStaticTriggerMovedOverASleepingToyReportsItWithoutWakingIt) {
+    Interactable* toy = Toy("Toy", Vector3(0, 0, 0));
+    GameObject* zone = MakeBox(world, "Zone", Vector3(3, 0.15f, 0), Vector3(0.3f));
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* log = zone->AddComponent<ContactLog>();
+    world.StepSeconds(4.0f);
+    ASSERT_TRUE(Body(toy)->IsSleeping());
+    ASSERT_TRUE(log->calls.empty());
+
+    zone->transform()->SetPosition(Vector3(0.1f, 0.15f, 0));
+    world.Step(2);
+    EXPECT_NE(std::find(log->calls.begin(), log->calls.end(), "enter Toy"), log->calls.end());
+    EXPECT_TRUE(Body(toy)->IsSleeping());
+
+    log->calls.clear();
+    zone->transform()->SetPosition(Vector3(3, 0.15f, 0));
+    world.Step(2);
+    EXPECT_NE(std::find(log->calls.begin(), log->calls.end(), "exit Toy"), log->calls.end());
+    EXPECT_TRUE(Body(toy)->IsSleeping());
+}
