@@ -7,13 +7,17 @@
 
 namespace platform {
 
+namespace {
+std::uint32_t g_hierarchyChanges = 0;
+}
+
+std::uint32_t Transform::hierarchyChangeCount() { return g_hierarchyChanges; }
+
 void Transform::MarkDirty() {
     ++changes;
-    if (dirty) {
-        // Descendants are already dirty; still count a change on each of them.
-        for (Transform* c : children) c->MarkDirty();
-        return;
-    }
+    // A dirty transform has dirty descendants (a pose is refreshed only after its parent's), and
+    // none of them has been read since: their counts already differ from what was last read.
+    if (dirty) return;
     dirty = true;
     for (Transform* c : children) c->MarkDirty();
 }
@@ -107,6 +111,7 @@ Transform* Transform::root() const {
 }
 
 void Transform::RemoveFromParent() {
+    ++g_hierarchyChanges;
     if (parentTransform) {
         std::erase(parentTransform->children, this);
     } else if (Scene* s = gameObject()->scene()) {

@@ -66,8 +66,15 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 
-    // Increases whenever the world pose of this transform may have changed.
-    std::uint32_t changeCount() const { return changes; }
+    // Differs from the value last read whenever the world pose may have changed since. Reading
+    // it brings the pose up to date, which is what lets a move of an ancestor stop marking
+    // descendants that nobody has looked at since the last move.
+    std::uint32_t changeCount() const {
+        Refresh();
+        return changes;
+    }
+    // Increases whenever any transform's parent changes (in any engine).
+    static std::uint32_t hierarchyChangeCount();
 
 private:
     friend class GameObject;

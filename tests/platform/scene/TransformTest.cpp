@@ -127,3 +127,30 @@ TEST_F(WorldTest, MovingAParentCountsAsAChangeOfItsChildren) {
     EXPECT_GT(b->transform()->changeCount(), before);
     ExpectNear(b->transform()->position(), {1, 0, 0});
 }
+
+// A move of a parent marks only the descendants read since the last move; one that reads just
+// the count of a descendant still sees every later move.
+TEST_F(WorldTest, ReadingOnlyTheCountOfAChildStillCatchesEachLaterMoveOfItsParents) {
+    GameObject* a = world.Create("A");
+    GameObject* b = world.Create("B", a->transform());
+    GameObject* c = world.Create("C", b->transform());
+    c->transform()->SetLocalPosition({0, 0, 1});
+    const Transform* watched = c->transform();
+    auto seen = watched->changeCount();
+    struct Move {
+        GameObject* who;
+        Vector3 to;
+    };
+    // Twice the same parent, then the other, then both before the next read.
+    const Move moves[] = {{a, {1, 0, 0}}, {a, {2, 0, 0}}, {b, {0, 3, 0}}, {a, {4, 0, 0}}};
+    for (const Move& m : moves) {
+        m.who->transform()->SetLocalPosition(m.to);
+        const auto now = watched->changeCount();
+        EXPECT_NE(now, seen) << m.who->name << " moved";
+        seen = now;
+    }
+    a->transform()->SetLocalPosition({5, 0, 0});
+    b->transform()->SetLocalPosition({0, 6, 0});
+    EXPECT_NE(watched->changeCount(), seen);
+    ExpectNear(watched->position(), {5, 6, 1});
+}
