@@ -75,8 +75,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate do nothing and tell the engine so: a component that
+    // overrides neither leaves the per-frame walk. An override never calls them.
+    virtual void Update() { updateUnused = true; }
+    virtual void LateUpdate() { lateUpdateUnused = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -90,6 +92,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool startQueued = false;
+    bool updateUnused = false;      // Update is the base's empty one (seen when first called)
+    bool lateUpdateUnused = false;  // and so is LateUpdate
     std::int32_t updateIndex = -1;  // position in the engine's update list
 };
 

@@ -82,6 +82,10 @@ GameObject* Engine::NewObject(std::string name, Scene* scene) {
     return go;
 }
 
+std::size_t Engine::updatingComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(updateList.begin(), updateList.end(), [](const Component* c) { return c; }));
+}
+
 bool Engine::InLoadedScene(const GameObject& go) const { return go.scene() && go.scene()->activated; }
 
 GameObject* Engine::FindGameObject(std::string_view name) const {
@@ -131,8 +135,10 @@ void Engine::TurnOn(Component* c) {
     }
     if (!c->isEnabled || c->isOn || !c->owner->isActiveInHierarchy) return;
     c->isOn = true;
-    c->updateIndex = static_cast<std::int32_t>(updateList.size());
-    updateList.push_back(c);
+    if (!c->updateUnused || !c->lateUpdateUnused) {
+        c->updateIndex = static_cast<std::int32_t>(updateList.size());
+        updateList.push_back(c);
+    }
     c->OnEnable();
     if (!c->started && !c->startQueued && c->isOn) {
         c->startQueued = true;
@@ -182,6 +188,16 @@ void Engine::RunUpdates(bool late) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList[i];
         if (!c || !c->started) continue;
+        if (late ? c->lateUpdateUnused : c->updateUnused) {
+            // Most components (meshes, colliders, transforms) have neither: once both base
+            // calls have been seen, the walk stops visiting them.
+            if (c->updateUnused && c->lateUpdateUnused) {
+                updateList[i] = nullptr;
+                c->updateIndex = -1;
+                updateListHoles = true;
+            }
+            continue;
+        }
         if (late)
             c->LateUpdate();
         else

@@ -94,6 +94,9 @@ public:
     void FlushDestroyed();
 
     std::size_t objectCount() const { return liveObjects; }
+    // Components the frame visits for Update and LateUpdate: enabled ones with either of their
+    // own (a component whose two are the base's leaves the walk after its first frame).
+    std::size_t updatingComponentCount() const;
     // True while the engine destroys everything it holds, on its way out; no object can be
     // created then.
     bool isTearingDown() const { return tearingDown; }

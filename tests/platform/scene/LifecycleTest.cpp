@@ -200,3 +200,34 @@ TEST_F(LifecycleTest, UnknownSceneNameIsAnErrorNotACrash) {
     EXPECT_EQ(world.engine().scenes().LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_TRUE(world.log().Contains("Nowhere"));
 }
+
+namespace {
+class LateOnly : public Component {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+class Plain : public Component {};
+}  // namespace
+
+// Meshes, colliders and other components with no Update or LateUpdate of their own cost the
+// frame nothing; one with either keeps getting it, across a disable and enable too.
+TEST_F(LifecycleTest, OnlyComponentsWithAnUpdateOfTheirOwnAreVisitedEachFrame) {
+    const std::size_t before = world.engine().updatingComponentCount();
+    GameObject* go = world.Create("Go");
+    Recorder* updating = AddRecorder(go, "U");
+    auto* late = go->AddComponent<LateOnly>();
+    auto* plain = go->AddComponent<Plain>();
+    world.Step(3);
+    EXPECT_EQ(world.engine().updatingComponentCount(), before + 2) << "the transform and the plain one left";
+    plain->SetEnabled(false);
+    plain->SetEnabled(true);
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    world.Step(2);
+    EXPECT_EQ(world.engine().updatingComponentCount(), before + 2);
+    EXPECT_EQ(updating->updates, 5);
+    EXPECT_EQ(late->lateUpdates, 5);
+}
