@@ -25,6 +25,16 @@ auto LookOf(const Material& m) {
 
 std::strong_ordering Material::CompareLook(const Material& other) const { return LookOf(*this) <=> LookOf(other); }
 
+std::uint64_t Material::LookKey() const {
+    // FNV-1a over the fields (one multiply each), then the splitmix64 finaliser.
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    std::apply([&](auto... field) { ((key = (key ^ static_cast<std::uint64_t>(field)) * 0x100000001b3ull), ...); },
+               LookOf(*this));
+    key = (key ^ (key >> 30)) * 0xbf58476d1ce4e5b9ull;
+    key = (key ^ (key >> 27)) * 0x94d049bb133111ebull;
+    return key ^ (key >> 31);
+}
+
 Material::Property* Material::FindProperty(std::string_view name) {
     for (Property& p : extra)
         if (p.name == name) return &p;

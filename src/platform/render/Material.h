@@ -5,6 +5,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     // one draw. Materials that look alike are neighbours in this order.
     std::strong_ordering CompareLook(const Material& other) const;
     bool LooksLike(const Material& other) const { return this == &other || CompareLook(other) == 0; }
+    // A 64-bit hash of the same: equal looks give equal keys, so sorting by key keeps alike
+    // materials together without comparing them field by field.
+    std::uint64_t LookKey() const;
 
     // Named properties. The three built-in colour names map to the fields above; any other
     // name is kept in a small table (it does not change drawing but reads back).

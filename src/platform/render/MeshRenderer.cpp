@@ -13,7 +13,10 @@ Material& MeshRenderer::material() {
     return *sharedMaterial;
 }
 
-void MeshRenderer::OnEnable() { Renderer::Of(Engine::Current()).Register(this); }
+void MeshRenderer::OnEnable() {
+    ownTransform = transform();
+    Renderer::Of(Engine::Current()).Register(this);
+}
 
 void MeshRenderer::OnDisable() {
     if (Renderer* r = Renderer::Find(Engine::Current())) r->Unregister(this);

@@ -38,6 +38,7 @@ protected:
 private:
     friend class Renderer;
     int registryIndex = -1;
+    Transform* ownTransform = nullptr;  // cached while registered: the gather reads it each frame
     const Material* ownedMaterial = nullptr;  // the copy material() made, if still in use
 };
 

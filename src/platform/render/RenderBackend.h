@@ -23,6 +23,7 @@ struct DrawItem {
     float viewDepth = 0.0f;  // distance along the camera's forward, for sorting
     int sortingOrder = 0;
     std::uint8_t queue = 0;      // opaque items draw queue by queue (RenderQueue)
+    std::uint64_t lookKey = 0;   // the material's LookKey, for sorting opaque items
     std::uint32_t sequence = 0;  // gather order, the last tie-breaker so sorting stays stable
 };
 

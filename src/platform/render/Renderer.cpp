@@ -146,7 +146,7 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         if (!r->mesh || r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
-        const glm::mat4 model = r->transform()->localToWorldMatrix();
+        const glm::mat4& model = r->ownTransform->localToWorldMatrix();
         if (!frustum.MayShow(*r->mesh, model)) continue;
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
         DrawItem item;
@@ -158,10 +158,12 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         item.queue = static_cast<std::uint8_t>(r->renderQueue);
         item.sequence = sequence++;
         const bool onTop = layer == kOnTopLayer;
-        if (material->IsTransparent())
+        if (material->IsTransparent()) {
             (onTop ? frame.onTopTransparent : frame.transparent).push_back(item);
-        else
+        } else {
+            item.lookKey = material->LookKey();
             (onTop ? frame.onTopOpaque : frame.opaque).push_back(item);
+        }
     }
 }
 
@@ -201,14 +203,15 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
 }
 
 void Renderer::SortItems() {
-    // Opaque: queue by queue; within one, grouped by look, then mesh, so that items the back
-    // end can draw as one batch (same mesh, same look, any placement) are neighbours.
+    // Opaque: queue by queue; within one, grouped by look (its key, worked out once per item),
+    // then mesh, so that items the back end can draw as one batch (same mesh, same look, any
+    // placement) are neighbours. Two looks sharing a key could only interleave, costing a
+    // batch: the back end still compares the looks themselves.
     // Transparent: sorting order, then back to front. std::sort, not stable_sort: the latter
     // takes a heap buffer each call.
     auto byState = [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.material != b.material)
-            if (const auto look = a.material->CompareLook(*b.material); look != 0) return look < 0;
+        if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
         if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
         return a.sequence < b.sequence;
     };
