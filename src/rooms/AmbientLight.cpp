@@ -9,6 +9,7 @@
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "rooms/Curtains.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void AmbientLight::UpdateLight(float dayTime) {
     }
 
     actualDayTime = dayTime;
-    // UNBUILT(bedroom props): every curtain sets its sunbeam's alpha (Curtains::SetSunbeamAlpha).
+    for (Curtains* window : curtains)
+        if (window) window->SetSunbeamAlpha();
     for (platform::ParticleSystem* beams : outdoorSunbeams) {
         if (!beams) continue;
         beams->startColor.a = kOutdoorSunbeamAlpha * (1.0f - dayTime);
