@@ -122,7 +122,7 @@ platform::Transform* MakeHandle(platform::Transform* drawer, CharacterSelectionD
         Block(t, side < 0 ? "DockHandleArrowLeft" : "DockHandleArrowRight", Vector3(0.2f, 0.055f, 0.03f), Paint(kWhite),
               Vector3(side * 0.065f, kHandleTabY + 0.04f, -0.06f), 0.02f, Vector3(0.0f, 0.0f, -side * 35.0f));
     auto* area = handle->AddComponent<platform::BoxTouchArea>();
-    area->size = Vector2(kHandleTab.x + 0.1f, kHandleTab.y + 0.05f);
+    area->size = Vector2(kHandleTab.x + 0.04f, kHandleTab.y + 0.05f);  // inside the screen as it breathes
     area->offset = Vector2(0.0f, kHandleTabY);
     slider = handle->AddComponent<CharacterSelectionDockSlider>();
     return t;

@@ -12,6 +12,7 @@
 #include "characters/CharacterSelectionButton.h"
 #include "characters/CharacterSelectionDock.h"
 #include "characters/CharacterSelectionDockSlider.h"
+#include "kits/EffectsController.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/BoxTouchArea.h"
 #include "platform/physics/Collider.h"
@@ -211,6 +212,31 @@ TEST_F(DockOnScreensTest, TheDockAppearsWhenPlayStartsAndFitsEveryScreenBesideTh
     GameUIManager::instance()->OnTapOnPlayButton();
     world.StepSeconds(1.5f);
     EXPECT_NEAR(slider->dockTransform->localPosition().y, slider->collapsedPosition, 1e-3f);
+
+    // A tap on the handle opens it; a pull on the son's button brings him out in a puff.
+    world.Press(world.ScreenPointOf(dock->dockButton->gameObject()->GetComponent<platform::BoxTouchArea>()->worldCenter()));
+    world.Step();
+    world.Release();
+    world.StepSeconds(1.2f);
+    ASSERT_TRUE(slider->dockOpened);
+    const EffectsController* effects = EffectsController::instance();
+    ASSERT_NE(effects, nullptr);
+    const int puffs = effects->numDust;
+    Character* son = dock->activeButtons.front()->originalCharacter;
+    Vector2 at = world.ScreenPointOf(dock->activeButtons.front()->touchDetector->worldCenter());
+    world.Press(at);
+    world.Step();
+    for (int i = 0; i < 10; ++i) {
+        at.y += 15.0f;
+        world.Move(at);
+        world.Step();
+    }
+    EXPECT_FALSE(son->isCharacterInDock);
+    EXPECT_NE(effects->numDust, puffs) << "a puff of smoke where the character comes out";
+    world.Release();
+    world.StepSeconds(1.0f);
+    slider->CloseDock(false);
+    world.StepSeconds(0.6f);
 
     const Vector2 screens[] = {{1024.0f, 768.0f}, {1280.0f, 720.0f}, {2520.0f, 1080.0f}};
     for (const Vector2 size : screens) {
