@@ -2,6 +2,7 @@
 
 #include "characters/Character.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableWearable.h"
 #include "interaction/InteractableWithCharacter.h"
 #include "platform/scene/FieldReport.h"
@@ -58,6 +59,11 @@ bool CharacterReceiver::OnDragEndedOverThis(Interactable* interactable) {
     if (!Fits(*wearable, ReceiverBodyPart, character.CharacterType == CharacterType::Baby)) return false;
     character.OnDragInteractable(interactable, ReceiverBodyPart);
     return true;
+}
+
+void CharacterReceiver::LateUpdate() {
+    platform::GameObject* box = gameObject();
+    if (box->layer() != InteractableDragAndDrop::kReceiverLayer) box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
 }
 
 void CharacterReceiver::Inspect(platform::FieldReport& out) const {

@@ -112,6 +112,11 @@ TEST_F(FoodAndClothesInHouseTest, TheFatherEatsAnAppleHeldToHisMouthAndTheAppleG
     Interactable* apple = Thing("Apple");
     const Vector3 home = apple->GetInitialPosition();
     Visit(father, 0, {-1.5f, 0.0f, -0.5f});
+    // Carried a little first: his look is lifted onto the drawing layer and back, and his head
+    // must still take food afterwards.
+    CarryAndHold(father->interactable, world.ScreenPointOf(father->transform()->position() + Vector3(0.4f, 0.0f, 0.0f)), 10);
+    LetGo();
+    world.StepSeconds(2.0f);
 
     CarryAndHold(apple, Head(father), 30);
     EXPECT_TRUE(father->characterAnimation->Mouth->activeSelf()) << "the mouth opens for the apple";
