@@ -8,12 +8,27 @@
 
 void Guitar::Start() {
     if (!interactableWearable) interactableWearable = GetComponent<InteractableWearable>();
+    TakeHandPose();
+}
+
+void Guitar::TakeHandPose() {
+    if (poseTaken || !interactableWearable) return;
+    rightHandPosition = interactableWearable->PositionOnWearingHand;
+    rightHandRotation = interactableWearable->RotationOnWearingHand;
+    poseTaken = true;
 }
 
 void Guitar::OnWearing() {
     if (!interactableWearable) interactableWearable = GetComponent<InteractableWearable>();
     Character* wearer = interactableWearable ? interactableWearable->characterWhoWearsThis : nullptr;
     if (!wearer) return;
+    // The pose is applied after this call: mirror it across the hand for the left hand.
+    TakeHandPose();
+    const bool left = interactableWearable->bodyPart == CharacterBodyPart::LEFTARM;
+    interactableWearable->PositionOnWearingHand =
+        left ? platform::Vector3(-rightHandPosition.x, rightHandPosition.y, rightHandPosition.z) : rightHandPosition;
+    interactableWearable->RotationOnWearingHand =
+        left ? platform::Vector3(rightHandRotation.x, -rightHandRotation.y, -rightHandRotation.z) : rightHandRotation;
     // Both hands go to the guitar; the hand it was given to already holds it.
     for (InteractableWearable* held : {wearer->LeftHandInteractable, wearer->RightHandInteractable})
         if (held && held != interactableWearable) held->ReleaseFromWearing(false);

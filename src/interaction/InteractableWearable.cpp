@@ -67,15 +67,18 @@ void InteractableWearable::OnWearing(Character* character, Transform* pivot, Cha
     bodyPivot = pivot;
     bodyPart = part;
 
+    if (part == CharacterBodyPart::HEAD && HideHair && character && character->characterAnimation)
+        character->characterAnimation->SetTopHairVisible(false);
+    if (wearableEvents) wearableEvents->OnWearing();
+
+    // The pose is read after the owner heard of the wearing, so it may fit the pose to the
+    // place (the guitar mirrors its hand pose for the left hand).
     Vector3 position = PositionOnWearingHand, rotation = RotationOnWearingHand, scale = ScaleOnWearingHand;
     if (part == CharacterBodyPart::BODY) {
         position = PositionOnWearingBody, rotation = RotationOnWearingBody, scale = ScaleOnWearingBody;
     } else if (part == CharacterBodyPart::HEAD) {
         position = PositionOnWearingHead, rotation = RotationOnWearingHead, scale = ScaleOnWearingHead;
-        if (HideHair && character && character->characterAnimation)
-            character->characterAnimation->SetTopHairVisible(false);
     }
-    if (wearableEvents) wearableEvents->OnWearing();
 
     Transform* root = interactable->transform();
     root->SetParent(pivot, false);

@@ -147,6 +147,28 @@ TEST_F(WearablesTest, TheGuitarEmptiesBothHandsAndStrumsItsChord) {
     EXPECT_TRUE(Drop(later, father, CharacterBodyPart::LEFTARM));
 }
 
+TEST_F(WearablesTest, TheGuitarInTheLeftHandIsHeldAsTheRightHandsMirrorImage) {
+    Person father = MakeFather();
+    Item guitar = MakeItem("Guitar", {8.0f, 0.0f, 0.0f}, kPlush);
+    guitar.root->AddComponent<Guitar>();
+    guitar.wearable->wearableEvents = guitar.root->GetComponent<Guitar>();
+    guitar.wearable->PositionOnWearingHand = {0.14f, 0.2f, -0.16f};
+    guitar.wearable->RotationOnWearingHand = {0.0f, 10.0f, -55.0f};
+    world.Step();
+    const platform::Transform* root = guitar.root->transform();
+    const platform::Transform* view = guitar.interactable->View->transform();
+
+    ASSERT_TRUE(Drop(guitar, father, CharacterBodyPart::LEFTARM));
+    EXPECT_NEAR(glm::distance(root->localPosition(), Vector3(-0.14f, 0.2f, -0.16f)), 0.0f, 1e-4f);
+    EXPECT_LT(view->up().x, -0.5f);  // its neck leans the other way
+
+    // Taken off and given to the right hand, it takes the pose as set again.
+    guitar.wearable->ReleaseFromWearing(false);
+    ASSERT_TRUE(Drop(guitar, father, CharacterBodyPart::RIGHTARM));
+    EXPECT_NEAR(glm::distance(root->localPosition(), Vector3(0.14f, 0.2f, -0.16f)), 0.0f, 1e-4f);
+    EXPECT_GT(view->up().x, 0.5f);
+}
+
 TEST_F(WearablesTest, ABodyItemOnTheBabyHangsFromItsHeadPivot) {
     Person baby = MakePerson<BabyAnimations>("Baby", CharacterType::Baby, {9.5f, 0.0f, 0.0f});
     Item bib = MakeItem("Bib", {8.0f, 0.0f, 0.0f}, kBib);

@@ -2,11 +2,13 @@
 // goes through the pointer, the drag and the receiver ray, as a child's would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "characters/Character.h"
 #include "content/house/HouseFixture.h"
 #include "core/GameManager.h"
+#include "interaction/Guitar.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableWearable.h"
@@ -106,6 +108,46 @@ protected:
         return n;
     }
 };
+
+// Each thing to hold and wear: its room and where it may go.
+struct Wear {
+    const char* name;
+    int room;
+    bool head, hand, body, baby;
+};
+
+TEST_F(WearablesInHouseTest, EachThingToWearRestsInItsRoomReadyForWhereItGoes) {
+    const Wear things[] = {
+        {"BlueCap", 1, true, false, false, false},     {"RedBalloon", 1, false, true, false, false},
+        {"BlueBook", 1, false, true, false, false},    {"GreenBook", 1, false, true, false, false},
+        {"Guitar", 2, false, true, false, false},      {"Crown", 2, true, false, false, false},
+        {"PartyHat", 2, true, false, false, false},    {"BlueBalloon", 2, false, true, false, false},
+        {"Teddy", 2, false, true, false, true},         {"SunHat", 3, true, false, false, false},
+        {"RedBook", 3, false, true, false, false},     {"Bib", 4, false, false, true, true},
+        {"Backpack", 4, false, false, true, false},    {"LittleTeddy", 4, false, true, false, true},
+        {"Rattle", 4, false, true, false, true},       {"StoryBook", 4, false, true, false, false},
+        {"GreenCap", 6, true, false, false, false},
+    };
+    world.StepSeconds(3.0f);
+    for (const Wear& w : things) {
+        SCOPED_TRACE(w.name);
+        Interactable* it = Thing(w.name);
+        ASSERT_NE(it, nullptr);
+        const InteractableWearable* wearable = Worn(it);
+        ASSERT_NE(wearable, nullptr);
+        EXPECT_EQ(wearable->IsWearableOnHead, w.head);
+        EXPECT_EQ(wearable->IsWearableOnHand, w.hand);
+        EXPECT_EQ(wearable->IsWearableOnBody, w.body);
+        EXPECT_EQ(wearable->babyCanCatchIt, w.baby);
+        EXPECT_FALSE(wearable->IsWeared);
+        const Vector3 at = it->transform()->position();
+        EXPECT_LT(std::abs(at.x - static_cast<float>(w.room) * house_testing::kRoomSpacing), 4.6f);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_LT(glm::length(it->Rigidbody->velocity()), 0.05f) << "still moving: placed inside something?";
+    }
+    // Only the guitar plays.
+    EXPECT_NE(Thing("Guitar")->GetComponent<Guitar>(), nullptr);
+}
 
 TEST_F(WearablesInHouseTest, AHatDroppedOnTheFathersHeadIsWornAndMovesWithTheHead) {
     PlayIn(1);

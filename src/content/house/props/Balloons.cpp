@@ -1,5 +1,7 @@
-// Balloons: a round balloon on a short string, standing on the string's end where it is put.
-// Held, the string's end is in the hand and the balloon floats above it.
+// Balloons: a round balloon on its string, standing on the string's end where it is put. Held,
+// the string's end is in the hand and the balloon floats beside the wearer's head.
+#include <cmath>
+
 #include "content/house/props/PropKit.h"
 #include "content/house/props/Wearables.h"
 #include "platform/scene/GameObject.h"
@@ -9,9 +11,12 @@ namespace content {
 
 namespace {
 
-constexpr float kHeight = 0.9f;           // from the string's end to the top of the balloon
+constexpr float kHeight = 1.1f;  // from the string's end to the top of the balloon
 constexpr float kBalloonRadius = 0.2f;
-constexpr float kHandScale = 0.8f;        // held, a little smaller than it stands
+// Held, it is drawn this much larger, so the balloon floats above the wearer's shoulder, clear
+// of its face, with the string's end still in the hand.
+constexpr float kHandScale = 1.25f;
+constexpr float kLeanBack = 25.0f;  // degrees
 
 }  // namespace
 
@@ -35,7 +40,14 @@ Interactable* MakeBalloon(RoomParts& room, std::string name, const Vector3& posi
     const float stringLength = knot + top;
     Shape(v, "String", ProceduralMesh::Cylinder(0.012f, stringLength, 8), Paint(Color(0.95f, 0.95f, 0.95f, 1.0f)),
           Vector3(0.0f, knot - stringLength * 0.5f, 0.0f));
-    AddWearable(it, {.inHand = {.position = Vector3(0.0f, top * kHandScale, -0.03f), .scale = Vector3(kHandScale)}});
+    // Held, the string leans back from the hand by kLeanBack, so the balloon shows over the
+    // wearer's head instead of in front of its face; the root sits where that leaves the
+    // string's end in the hand.
+    const float lean = glm::radians(kLeanBack);
+    const float reach = top * kHandScale;
+    AddWearable(it, {.inHand = {.position = Vector3(0.0f, reach * std::cos(lean), reach * std::sin(lean)),
+                                .rotation = Vector3(kLeanBack, 0.0f, 0.0f),
+                                .scale = Vector3(kHandScale)}});
     return it;
 }
 

@@ -31,11 +31,16 @@ Interactable* MakeCap(RoomParts& room, std::string name, const Vector3& position
     Interactable* it = MakeDraggable(room, {.name = std::move(name), .mass = 0.15f, .size = size}, position);
     platform::Transform* v = ViewOf(it);
     const MaterialPtr cloth = Paint(color);
-    Block(v, "Dome", Vector3(0.42f, 0.19f, 0.42f), cloth, Vector3(0.0f, 0.005f, 0.03f), 0.09f);
+    Block(v, "Dome", Vector3(0.42f, 0.16f, 0.42f), cloth, Vector3(0.0f, -0.015f, 0.03f), 0.07f);
+    Shape(v, "Top", ProceduralMesh::Sphere(0.2f, 24, 12), cloth, Vector3(0.0f, 0.045f, 0.03f))
+        ->transform()
+        ->SetLocalScale(Vector3(1.0f, 0.4f, 1.0f));  // a low round crown, not a box
     // The peak points to the front, towards the camera.
     Block(v, "Peak", Vector3(0.34f, 0.035f, 0.2f), cloth, Vector3(0.0f, -0.08f, -0.17f), 0.015f);
-    Shape(v, "Button", ProceduralMesh::Sphere(0.035f, 12, 8), Paint(kPropWhite), Vector3(0.0f, 0.1f, 0.03f));
-    Block(v, "Band", Vector3(0.43f, 0.05f, 0.43f), Paint(kPropWhite), Vector3(0.0f, -0.065f, 0.03f), 0.02f);
+    Shape(v, "Button", ProceduralMesh::Sphere(0.04f, 12, 8), Paint(Color(1.0f, 0.85f, 0.35f, 1.0f)),
+          Vector3(0.0f, 0.125f, 0.03f));
+    Block(v, "Band", Vector3(0.43f, 0.05f, 0.43f), Paint(Color(1.0f, 0.85f, 0.35f, 1.0f)), Vector3(0.0f, -0.065f, 0.03f),
+          0.02f);
     AddWearable(it, HatDesign(size.y));
     return it;
 }

@@ -13,10 +13,10 @@ namespace {
 
 // Held things sit a little in front of the hand so the mitt does not swallow them.
 const Vector3 kInFrontOfTheHand{0.0f, 0.0f, -0.06f};
-// The guitar, held in either hand, lies across the front of the body with its neck rising to
-// the wearer's left, and is drawn at 80% of its size.
-const WearPose kGuitarHeld{.position = Vector3(0.05f, 0.12f, -0.16f), .rotation = Vector3(0.0f, 0.0f, 50.0f),
-                           .scale = Vector3(0.8f)};
+// The guitar in the right hand (the left mirrors it, see Guitar): in front of the hip, its neck
+// rising across the chest to the wearer's left (+x of the pivot), at 85% of its size.
+const WearPose kGuitarHeld{.position = Vector3(0.14f, 0.2f, -0.16f), .rotation = Vector3(0.0f, 0.0f, -55.0f),
+                           .scale = Vector3(0.85f)};
 
 }  // namespace
 

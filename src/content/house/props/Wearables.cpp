@@ -1,8 +1,9 @@
 // Where the things to hold and wear are in the house, a few in each room where the family
-// would use them: hats and a balloon by the grown-ups in the living room, the guitar, the
-// crown, a party hat, the backpack and a balloon in the play room, a sun hat on the parents'
-// bed, the bib and a cap by the baby. The plush and the rattle are wearable by their makers
-// (Toys.cpp); the books the rooms already hold become things to hold here.
+// would use them: a cap and a balloon by the grown-ups in the living room, the guitar, the
+// crown, a party hat and a balloon in the play room, a sun hat on the parents' bed, the bib and
+// the school backpack in the children's bedroom, a cap left in the garden. The plush and the
+// rattle are wearable by their makers (Toys.cpp); the books the rooms already hold become
+// things to hold here.
 #include "content/house/props/Wearables.h"
 
 #include <string_view>
@@ -29,7 +30,6 @@ constexpr float kKidsTableHeight = 0.5f;
 const Vector3 kGuitar{-3.7f, 0.0f, 1.0f};
 const Vector3 kCrown{2.7f, kKidsTableHeight, -0.45f};
 const Vector3 kPartyHat{0.3f, 0.0f, -1.35f};
-const Vector3 kBackpack{-2.9f, 0.0f, -1.0f};
 const Vector3 kBlueBalloon{3.9f, 0.0f, 0.8f};
 }  // namespace play
 namespace parents {  // room 3
@@ -37,8 +37,11 @@ const Vector3 kSunHat{0.4f, furniture::kBedHeight, 1.35f};
 }  // namespace parents
 namespace children {  // room 4
 const Vector3 kBib{1.6f, 0.0f, -0.95f};
-const Vector3 kGreenCap{-0.6f, 0.0f, -1.55f};
+const Vector3 kBackpack{-2.6f, 0.0f, 0.4f};  // the school bag between the beds
 }  // namespace children
+namespace garden {  // room 6
+const Vector3 kGreenCap{-3.3f, 0.0f, -1.0f};
+}  // namespace garden
 
 // The books already in the rooms, held upright in front of the hand with the cover out.
 constexpr std::string_view kBooks[] = {"BlueBook", "GreenBook", "RedBook", "StoryBook"};
@@ -81,7 +84,6 @@ void PlaceWearables(HouseLayout& house) {
     MakeGuitar(playRoom, play::kGuitar);
     MakeCrown(playRoom, play::kCrown);
     MakePartyHat(playRoom, play::kPartyHat);
-    MakeBackpack(playRoom, play::kBackpack);
     MakeBalloon(playRoom, "BlueBalloon", play::kBlueBalloon, Color(0.4f, 0.65f, 1.0f, 1.0f));
 
     RoomParts parentsRoom = PartsOfRoom(house, 3);
@@ -89,7 +91,10 @@ void PlaceWearables(HouseLayout& house) {
 
     RoomParts childrensRoom = PartsOfRoom(house, 4);
     MakeBib(childrensRoom, children::kBib);
-    MakeCap(childrensRoom, "GreenCap", children::kGreenCap, Color(0.45f, 0.8f, 0.45f, 1.0f));
+    MakeBackpack(childrensRoom, children::kBackpack);
+
+    RoomParts garden = PartsOfRoom(house, 6);
+    MakeCap(garden, "GreenCap", garden::kGreenCap, Color(0.45f, 0.8f, 0.45f, 1.0f));
 }
 
 }  // namespace content
