@@ -1,5 +1,7 @@
 #include "characters/CaptureCharacterTouch.h"
 
+#include <cmath>
+
 #include "characters/CaptureCharacter.h"
 #include "core/GameManager.h"
 #include "platform/input/TouchArea.h"
@@ -9,7 +11,9 @@ void CaptureCharacterTouch::Start() { touchCollider = GetComponent<platform::Tou
 
 void CaptureCharacterTouch::Update() {
     // Upright whatever the furniture does, so the area keeps facing the camera.
-    if (touchCollider && touchCollider->enabled()) transform()->SetRotation(platform::math::kIdentity);
+    if (!touchCollider || !touchCollider->enabled()) return;
+    const platform::Quaternion now = transform()->rotation();
+    if (std::fabs(glm::dot(now, platform::math::kIdentity)) < 1.0f - 1e-6f) transform()->SetRotation(platform::math::kIdentity);
 }
 
 void CaptureCharacterTouch::OnPointerClick(platform::PointerEventData&) {

@@ -1,5 +1,6 @@
 // Seats and beds: who a captor takes, the pose and face it gives, how it lets go, and the drag
 // that pulls a seated character out with the same finger.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,22 @@ TEST_F(CaptureCharacterTest, HoverAndTapsReachTheFurnitureOnlyForWhoCanSitThere)
     const std::vector<std::string> expected{"Over Father", "Exit Father", "Captured Father", "Tap Father"};
     EXPECT_EQ(seat.furniture->log, expected);
     EXPECT_TRUE(father.character->IsCaptured);
+}
+
+}  // namespace
+}  // namespace characters_test
+
+namespace characters_test {
+namespace {
+
+TEST_F(CaptureCharacterTest, TheSeatsTouchAreaStaysUprightWhileTheFurnitureRocks) {
+    Seat seat = MakeSeat({9.5f, 0.0f, 1.5f});
+    Person father = MakeFather();
+    ASSERT_TRUE(seat.captor->OnDragEndedOverThis(father.interactable));
+    seat.object->transform()->SetLocalEulerAngles({0.0f, 0.0f, 20.0f});
+    world.Step();
+    const platform::Quaternion upright = seat.captor->TouchDetector->transform()->rotation();
+    EXPECT_NEAR(std::fabs(glm::dot(upright, platform::math::kIdentity)), 1.0f, 1e-5f);
 }
 
 }  // namespace
