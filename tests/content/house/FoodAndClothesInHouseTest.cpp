@@ -223,4 +223,27 @@ TEST_F(FoodAndClothesInHouseTest, TheJuiceJugFillsTheJuiceGlassAndPassesTheMilkG
     EXPECT_TRUE(jug->InteractableServing->hasContent);
 }
 
+TEST_F(FoodAndClothesInHouseTest, TheMilkJugFillsThreeGlassesAndIsThenEmpty) {
+    ShowRoom(0);
+    Interactable* milk = Thing("Milk");
+    world.StepSeconds(0.5f);
+    Vector2 at = world.ScreenPointOf(milk->TouchCollider->worldCenter());
+    world.Press(at);
+    world.Step();
+    for (const char* glass : {"MilkGlass1", "JuiceGlass", "MilkGlass0"}) {
+        const Vector2 to = FingerFor(world.ScreenPointOf(Thing(glass)->transform()->position()));
+        for (int i = 1; i <= 30; ++i) {
+            world.Move(at + (to - at) * (static_cast<float>(i) / 30.0f));
+            world.Step();
+        }
+        at = to;
+        Hold(at, 60);
+        EXPECT_EQ(Thing(glass)->InteractableDrinkable->drinkAmount, 100) << glass;
+        EXPECT_EQ(Thing(glass)->InteractableDrinkable->drinkType, DrinkTypes::WATER) << glass;
+    }
+    EXPECT_FALSE(milk->InteractableServing->hasContent);
+    EXPECT_FALSE(milk->gameObject()->GetComponent<Jug>()->JugContent->activeSelf()) << "the jug shows empty";
+    LetGo();
+}
+
 }  // namespace
