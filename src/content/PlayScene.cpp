@@ -61,6 +61,7 @@ void BuildPlayScene(platform::Scene& scene) {
     // The introduction sequence is not part of the game yet: Play goes straight to play.
     flow->BybassIntroduction = true;
     flow->GameTitle = hud.title;
+    flow->ambientLightSelection = house.dayNightSlider;
     if (house.camera) {
         flow->mainCamera = house.camera->GetComponent<platform::CameraBlur>();
         flow->touchRaycaster = house.camera->GetComponent<platform::PointerRaycaster>();

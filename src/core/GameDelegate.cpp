@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "rooms/AmbientLightSelection.h"
 #include "ui/GameTitleController.h"
 #include "ui/GameUIManager.h"
 
@@ -26,7 +27,7 @@ void GameDelegate::Start() {
     if (manager) stateChanged.Connect<&GameDelegate::OnGameStateChanged>(manager->gameStateChanged, this);
     HideTitle();
     if (!BybassIntroduction) {
-        // UNBUILT(ambient light): the day/night slider is hidden here.
+        if (ambientLightSelection) ambientLightSelection->Hide();
         if (CharacterSelectionDock) CharacterSelectionDock->gameObject()->SetActive(false);
         if (mainCamera) {
             mainCamera->transform()->SetLocalPosition(kIntroCameraPosition);
@@ -73,7 +74,7 @@ void GameDelegate::OnGameStateChanged() {
 }
 
 void GameDelegate::OnGameStartedAfterIntroduction() {
-    // UNBUILT(ambient light): the day/night slider is shown here, before the dock.
+    if (ambientLightSelection) ambientLightSelection->Show();
     if (CharacterSelectionDock) CharacterSelectionDock->gameObject()->SetActive(true);
     if (SceneController* scene = SceneController::instance()) scene->StartCountingTime();
 }

@@ -4,6 +4,7 @@
 
 #include "characters/CharacterSelectionDock.h"
 #include "characters/CharacterSelectionDockSlider.h"
+#include "rooms/AmbientLightSelection.h"
 #include "core/GameDelegate.h"
 #include "core/SceneController.h"
 #include "kits/SceneSound.h"
@@ -45,6 +46,7 @@ protected:
         flow->BybassIntroduction = bypass;
         flow->GameTitle = title;
         flow->CharacterSelectionDock = dock;
+        flow->ambientLightSelection = daylight;
         holder->SetActive(true);
         world.Step();
     }
@@ -56,6 +58,7 @@ protected:
     FakeRaycaster* raycaster = nullptr;
     GameTitleController* title = nullptr;
     CharacterSelectionDock* dock = nullptr;
+    AmbientLightSelection* daylight = nullptr;
 
     // A dock with only its drawer and handle, the drawer out of sight as the house builds it.
     CharacterSelectionDockSlider* MakeDock() {
@@ -175,6 +178,15 @@ TEST_F(GameDelegateTest, TheDockStaysAwayUntilTheIntroductionHasEnded) {
     EXPECT_FALSE(dock->gameObject()->activeSelf());
     flow->OnGameStartedAfterIntroduction();
     EXPECT_TRUE(dock->gameObject()->activeSelf());
+}
+
+TEST_F(GameDelegateTest, TheDayNightSliderIsOffScreenUntilTheIntroductionHasEnded) {
+    daylight = world.Create("DayNightSlider")->AddComponent<AmbientLightSelection>();
+    StartDelegate(false);
+    EXPECT_FLOAT_EQ(daylight->transform()->localPosition().x, 1.0f);
+    flow->OnGameStartedAfterIntroduction();
+    world.StepSeconds(0.6f);
+    EXPECT_NEAR(daylight->transform()->localPosition().x, 0.0f, 1e-4f);
 }
 
 TEST_F(GameDelegateTest, WithoutTheIntroductionTheDrawerSlidesInTheFirstTimePlayStartsFromTheTitle) {
