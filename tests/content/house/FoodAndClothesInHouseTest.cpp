@@ -117,6 +117,7 @@ TEST_F(FoodAndClothesInHouseTest, TheFatherEatsAnAppleHeldToHisMouthAndTheAppleG
     CarryAndHold(father->interactable, world.ScreenPointOf(father->transform()->position() + Vector3(0.4f, 0.0f, 0.0f)), 10);
     LetGo();
     world.StepSeconds(2.0f);
+    Visit(father, 0, {-1.5f, 0.0f, -0.5f});  // back where the apple is held to him
 
     CarryAndHold(apple, Head(father), 30);
     EXPECT_TRUE(father->characterAnimation->Mouth->activeSelf()) << "the mouth opens for the apple";
