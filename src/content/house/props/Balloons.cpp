@@ -24,7 +24,7 @@ Interactable* MakeBalloon(RoomParts& room, std::string name, const Vector3& posi
     Interactable* it = MakeDraggable(room,
                                      {.name = std::move(name),
                                       .type = InteractableType::BALLOON,
-                                      .mass = 0.1f,
+                                      .mass = 0.2f,
                                       .size = Vector3(0.4f, kHeight, 0.4f)},
                                      position);
     platform::Transform* v = ViewOf(it);

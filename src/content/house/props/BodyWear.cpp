@@ -42,7 +42,7 @@ Interactable* MakeBackpack(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeBib(RoomParts& room, const Vector3& position) {
     const Vector3 size{0.26f, 0.04f, 0.24f};
-    Interactable* it = MakeDraggable(room, {.name = "Bib", .mass = 0.05f, .size = size}, position);
+    Interactable* it = MakeDraggable(room, {.name = "Bib", .mass = 0.2f, .size = size}, position);
     platform::Transform* v = ViewOf(it);
     // Lying flat, its top face up; its neck edge at +z (the top once it stands up).
     const MaterialPtr cloth =

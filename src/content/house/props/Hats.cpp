@@ -28,7 +28,7 @@ WearableDesign HatDesign(float height) {
 
 Interactable* MakeCap(RoomParts& room, std::string name, const Vector3& position, const Color& color) {
     const Vector3 size{0.44f, 0.2f, 0.5f};
-    Interactable* it = MakeDraggable(room, {.name = std::move(name), .mass = 0.15f, .size = size}, position);
+    Interactable* it = MakeDraggable(room, {.name = std::move(name), .mass = 0.2f, .size = size}, position);
     platform::Transform* v = ViewOf(it);
     const MaterialPtr cloth = Paint(color);
     Block(v, "Dome", Vector3(0.42f, 0.16f, 0.42f), cloth, Vector3(0.0f, -0.015f, 0.03f), 0.07f);
@@ -47,7 +47,7 @@ Interactable* MakeCap(RoomParts& room, std::string name, const Vector3& position
 
 Interactable* MakeSunHat(RoomParts& room, const Vector3& position) {
     const Vector3 size{0.66f, 0.2f, 0.66f};
-    Interactable* it = MakeDraggable(room, {.name = "SunHat", .mass = 0.15f, .size = size}, position);
+    Interactable* it = MakeDraggable(room, {.name = "SunHat", .mass = 0.2f, .size = size}, position);
     platform::Transform* v = ViewOf(it);
     const MaterialPtr straw = Pattern(ProceduralTexture::Checks(kStraw, Color(0.92f, 0.78f, 0.46f, 1.0f), 8));
     Shape(v, "Brim", ProceduralMesh::Cylinder(0.33f, 0.03f, 32), straw, Vector3(0.0f, -0.085f, 0.0f));
@@ -69,7 +69,7 @@ Interactable* MakeSunHat(RoomParts& room, const Vector3& position) {
 
 Interactable* MakePartyHat(RoomParts& room, const Vector3& position) {
     const Vector3 size{0.34f, 0.44f, 0.34f};
-    Interactable* it = MakeDraggable(room, {.name = "PartyHat", .mass = 0.1f, .size = size}, position);
+    Interactable* it = MakeDraggable(room, {.name = "PartyHat", .mass = 0.2f, .size = size}, position);
     platform::Transform* v = ViewOf(it);
     const MaterialPtr paper =
         Pattern(ProceduralTexture::Dots(Color(0.55f, 0.4f, 0.95f, 1.0f), Color(1.0f, 0.9f, 0.35f, 1.0f), 4, 0.25f));
