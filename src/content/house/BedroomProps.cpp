@@ -43,6 +43,7 @@ constexpr float kBelowSill = 0.3f;
 constexpr float kBeyondFrame = 0.3f;
 constexpr float kOverlap = 0.05f;
 constexpr float kCurtainThickness = 0.06f;
+constexpr float kHemBand = 0.25f;  // the curtains are drawn by a band this far around the hem
 
 const Color kSunbeamColor{1.0f, 0.93f, 0.65f, Curtains::kFullSunbeamAlpha};
 
@@ -104,11 +105,14 @@ platform::ParticleSystem* MakeSunbeam(platform::Transform* curtains, const std::
     return beams;
 }
 
+// The touch area is a band along the curtain's hem, from below it to a little above the sill:
+// higher up, the camera sees the back wall over the room's lid, which hides touch areas there.
 void MakeCurtainTouch(platform::Transform* curtains, const std::string& name, const Window& w, float side, Curtains* owner) {
     const float width = w.width * 0.5f + kBeyondFrame;
-    const float height = w.top + kRodAbove - (w.bottom - kBelowSill);
-    platform::GameObject* go = Group(curtains, name, Vector3(side * width * 0.5f, w.top + kRodAbove - height * 0.5f, w.z - 0.1f));
-    go->AddComponent<platform::BoxTouchArea>()->size = Vector2(width, height);
+    const float bottom = w.bottom - kBelowSill - kHemBand;
+    const float top = w.bottom + kHemBand;
+    platform::GameObject* go = Group(curtains, name, Vector3(side * width * 0.5f, (bottom + top) * 0.5f, w.z - 0.1f));
+    go->AddComponent<platform::BoxTouchArea>()->size = Vector2(width, top - bottom);
     auto* detector = go->AddComponent<CurtainsTouchDetector>();
     detector->curtains = owner;
     detector->isLeftSide = side < 0.0f;

@@ -53,11 +53,12 @@ const Vector3 kCradleBasket{1.0f, 0.4f, 0.6f};
 constexpr float kCradleRockHeight = 0.9f;  // the centre of its curved feet, about which it rocks
 
 // The duvet: how thick it is and how far up the bed it reaches when pulled up (scale 1).
-constexpr float kDuvetThickness = 0.22f;
+constexpr float kDuvetThickness = 0.26f;
 constexpr float kDuvetReach = 0.7f;  // of the bed's length
 // Sleepers lie with the head towards the headboard, this far behind the bed's middle.
 constexpr float kHeadBack = 0.15f;
-const Vector3 kLyingTurn{0.0f, 90.0f, 0.0f};
+const Vector3 kLyingTurn{0.0f, -90.0f, 0.0f};
+constexpr float kSinkIn = 0.1f;
 // Push given to things a bed or cradle refuses, newtons (a character gets twenty times it).
 constexpr float kBedPush = 40.0f;
 
@@ -181,7 +182,8 @@ MaterialPtr BlanketOf(platform::Transform* bed) {
 }
 
 KidsBed* MakeSleepingBed(platform::Transform* bed, const std::string& name, Vector2 size, CharacterType takes, const Feet& feet) {
-    CaptureCharacter* captor = MakeSleepCaptor(bed, name + "Sleeper", Vector3(0.0f), kBedHeight, size, takes, feet,
+    // Sleepers sink a little into the soft mattress, so the duvet covers them.
+    CaptureCharacter* captor = MakeSleepCaptor(bed, name + "Sleeper", Vector3(0.0f), kBedHeight - kSinkIn, size, takes, feet,
                                                Vector3(0.0f, 0.0f, kHeadBack), kLyingTurn);
     AddCaptorTouch(captor, name + "SleeperTouch", Vector3(0.0f, kBedHeight + 0.35f, size.y * 0.3f), Vector2(size.x, size.y * 0.35f));
     auto* sleeper = captor->gameObject()->AddComponent<KidsBed>();
@@ -246,31 +248,32 @@ Cradle* MakeRockingCradle(RoomParts& room, const Feet& feet) {
     for (platform::Transform* piece : pieces) piece->SetParent(rocker, true);
 
     const Vector3 floor(0.0f, -kCradleRockHeight, 0.0f);
-    // The baby lies along the cradle as it sleeps, seen from the front.
+    // The baby lies along the cradle as it sleeps, seen from the front, its head under the hood
+    // (right).
     CaptureCharacter* captor = MakeSleepCaptor(rocker, "CradleSleeper", floor, kCradleTop, Vector2(kCradleBasket.x, kCradleBasket.z),
                                                CharacterType::Cat_Or_Baby, feet, Vector3(0.0f), Vector3(0.0f));
-    AddCaptorTouch(captor, "CradleSleeperTouch", Vector3(-0.25f, kCradleTop + 0.3f, 0.0f), Vector2(0.5f, kCradleBasket.z));
+    AddCaptorTouch(captor, "CradleSleeperTouch", Vector3(0.25f, kCradleTop + 0.3f, 0.0f), Vector2(0.5f, kCradleBasket.z));
     auto* bed = captor->gameObject()->AddComponent<Cradle>();
     bed->cradleView = rocker;
     bed->rejectionDirection = Vector3(0.0f, 0.0f, -1.0f);
     bed->rejectionMultiplier = Vector3(1.0f);
     bed->rejectionForce = kBedPush;
 
-    // The blanket grows from the foot end (right) towards the baby's head (left).
-    platform::GameObject* spread = Group(rocker, "CradleBlanket", floor + Vector3(kCradleBasket.x * 0.45f, kCradleTop - 0.03f, 0.0f),
-                                         Vector3(0.0f, -90.0f, 0.0f));
+    // The blanket grows from the foot end (left) towards the baby's head (right).
+    platform::GameObject* spread = Group(rocker, "CradleBlanket", floor + Vector3(-kCradleBasket.x * 0.45f, kCradleTop - 0.03f, 0.0f),
+                                         Vector3(0.0f, 90.0f, 0.0f));
     const float reach = kCradleBasket.x * 0.62f;
     Block(spread->transform(), "Cover", Vector3(kCradleBasket.z - 0.04f, 0.13f, reach),
           Pattern(ProceduralTexture::Dots(Color(1.0f, 0.95f, 0.7f, 1.0f), Color(1.0f, 1.0f, 1.0f, 1.0f), 4, 0.25f)),
           Vector3(0.0f, 0.065f, reach * 0.5f), 0.05f);
     bed->bedSpread = spread->transform();
-    bed->sleepingZZZ = MakeSleepLetters(rocker, "CradleLetters", floor + Vector3(-0.3f, kCradleTop + 0.45f, 0.0f));
+    bed->sleepingZZZ = MakeSleepLetters(rocker, "CradleLetters", floor + Vector3(0.2f, kCradleTop + 0.45f, -0.1f));
 
-    platform::GameObject* blanketTouch = FlatTouch(rocker, "CradleBlanketTouch", floor + Vector3(0.2f, kCradleTop + 0.2f, 0.0f),
+    platform::GameObject* blanketTouch = FlatTouch(rocker, "CradleBlanketTouch", floor + Vector3(-0.2f, kCradleTop + 0.2f, 0.0f),
                                                    Vector2(0.6f, kCradleBasket.z));
     blanketTouch->AddComponent<CradleTouchDetector>()->cradle = bed;
 
-    // The mobile hangs from an arm over the baby's head.
+    // The mobile hangs from an arm over the middle of the cradle.
     const MaterialPtr wood = Paint(Color(0.9f, 0.7f, 0.5f, 1.0f));
     Shape(rocker, "MobilePost", ProceduralMesh::Cylinder(0.025f, 0.85f, 8), wood, floor + Vector3(-0.46f, kCradleTop + 0.42f, 0.24f));
     Shape(rocker, "MobileArm", ProceduralMesh::Cylinder(0.02f, 0.46f, 8), wood, floor + Vector3(-0.23f, kCradleTop + 0.84f, 0.24f),
