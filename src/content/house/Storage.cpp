@@ -98,8 +98,13 @@ void FurnishPlayRoom(HouseLayout& house) {
     MakeCompartment(room, "PlayShelfMiddle", "PlayShelves", 1,
                     {{"RedBlock", StorableSize::SMALL}, {"GreenBlock", StorableSize::SMALL}, {"ToyCar", StorableSize::SMALL}},
                     {3.65f}, {3.1f, 3.85f});
-    MakeCompartment(room, "PlayShelfTop", "PlayShelves", 2, {{"Drum", StorableSize::MEDIUM}}, {3.0f, 3.5f, 4.0f}, {2.95f, 4.05f});
-    GiveSizes(room, {{"YellowBlock", StorableSize::SMALL}, {"Ball", StorableSize::MEDIUM}, {"Teddy", StorableSize::MEDIUM}});
+    // The drum stands loose in the middle of the top board, between its two places: kept there,
+    // it would make the board refuse every small toy.
+    MakeCompartment(room, "PlayShelfTop", "PlayShelves", 2, {}, {2.95f, 4.05f}, {2.95f, 4.05f});
+    GiveSizes(room, {{"Drum", StorableSize::MEDIUM},
+                     {"YellowBlock", StorableSize::SMALL},
+                     {"Ball", StorableSize::MEDIUM},
+                     {"Teddy", StorableSize::MEDIUM}});
 }
 
 void FurnishChildrensBedroom(HouseLayout& house) {
