@@ -128,7 +128,8 @@ platform::GameObject* FlatTouch(platform::Transform* parent, const std::string& 
 }
 
 // The captor over a sleeping place: its receiver box over the mattress (`top` high), every
-// kind lying down, and a touch area over the head end that pulls the sleeper out.
+// kind lying down (people at `humanAt` from the middle of the mattress's top), and a touch area
+// over the head end that pulls the sleeper out.
 CaptureCharacter* MakeSleepCaptor(platform::Transform* under, const std::string& name, const Vector3& at, float top, Vector2 size,
                                   CharacterType takes, const Feet& feet, const Vector3& humanAt, const Vector3& turn) {
     platform::GameObject* go = Group(under, name, at);
@@ -141,9 +142,9 @@ CaptureCharacter* MakeSleepCaptor(platform::Transform* under, const std::string&
     auto* captor = go->AddComponent<CaptureCharacter>();
     captor->ParentAnchorWhenCaptured = go->transform();
     captor->CharacterType = takes;
-    captor->AdultPositionWhenCaptured = Vector3(humanAt.x, top + feet.adult, humanAt.z);
-    captor->KidPositionWhenCaptured = Vector3(humanAt.x, top + feet.kid, humanAt.z);
-    captor->BabyPositionWhenCaptured = Vector3(humanAt.x, top + feet.baby, humanAt.z);
+    captor->AdultPositionWhenCaptured = humanAt + Vector3(0.0f, top + feet.adult, 0.0f);
+    captor->KidPositionWhenCaptured = humanAt + Vector3(0.0f, top + feet.kid, 0.0f);
+    captor->BabyPositionWhenCaptured = humanAt + Vector3(0.0f, top + feet.baby, 0.0f);
     captor->CatPositionWhenCaptured = Vector3(0.0f, top + feet.cat, 0.0f);
     captor->AdultRotationWhenCaptured = turn;
     captor->KidRotationWhenCaptured = turn;
@@ -183,8 +184,8 @@ MaterialPtr BlanketOf(platform::Transform* bed) {
 
 KidsBed* MakeSleepingBed(platform::Transform* bed, const std::string& name, Vector2 size, CharacterType takes, const Feet& feet) {
     // Sleepers sink a little into the soft mattress, so the duvet covers them.
-    CaptureCharacter* captor = MakeSleepCaptor(bed, name + "Sleeper", Vector3(0.0f), kBedHeight - kSinkIn, size, takes, feet,
-                                               Vector3(0.0f, 0.0f, kHeadBack), kLyingTurn);
+    CaptureCharacter* captor = MakeSleepCaptor(bed, name + "Sleeper", Vector3(0.0f), kBedHeight, size, takes, feet,
+                                               Vector3(0.0f, -kSinkIn, kHeadBack), kLyingTurn);
     AddCaptorTouch(captor, name + "SleeperTouch", Vector3(0.0f, kBedHeight + 0.35f, size.y * 0.3f), Vector2(size.x, size.y * 0.35f));
     auto* sleeper = captor->gameObject()->AddComponent<KidsBed>();
     sleeper->BedView = bed;
