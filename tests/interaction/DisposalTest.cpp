@@ -18,6 +18,7 @@
 #include "interaction/ReceiverCluster.h"
 #include "kits/SceneSound.h"
 #include "platform/tween/Tween.h"
+#include "support/AllocCounter.h"
 
 using namespace interaction_test;
 using platform::GameObject;
@@ -226,6 +227,28 @@ TEST_F(DisposalTest, TheKitchenBinTakesRubbishOnlyWhileItsCupboardDoorIsOpen) {
     world.StepSeconds(0.35f);
     EXPECT_NEAR(binObject->transform()->localPosition().z, 0.0f, 1e-3f);
     EXPECT_FALSE(trash->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisposalTest, RubbishHeldOverAnOpenBinAllocatesNothing) {
+    Bin* bin = MakeBin<Bin>("GardenBin");
+    bin->BinTopView = world.Create("Lid", bin->transform())->transform();
+    bin->BinTopRotationOpen = Vector3(-70.0f, 0.0f, 0.0f);
+    Thing paper = MakeDisposable("CrumpledPaper", kHome);
+    Settle();
+    Vector2 finger = Carry(paper);
+    ASSERT_TRUE(bin->isGarbageBinOpen);
+    testing_support::AllocationScope scope;
+    for (int i = 0; i < 3000; ++i) {
+        finger += Vector2(i % 200 < 100 ? 0.5f : -0.5f, 0.0f);
+        world.Move(finger);
+        world.Step();
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_TRUE(bin->isGarbageBinOpen);
 }
 
 }  // namespace
