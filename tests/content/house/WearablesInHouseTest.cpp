@@ -262,6 +262,21 @@ TEST_F(WearablesInHouseTest, ABibOnTheBabyHangsFromItsHeadPivotUnderItsChin) {
     EXPECT_LT(bib->transform()->position().z, baby->transform()->position().z - 0.05f);
 }
 
+TEST_F(WearablesInHouseTest, TheBabyHoldsItsRattleButNotABook) {
+    PlayIn(4);
+    Character* baby = Member("Baby");
+    Interactable* book = Thing("StoryBook");
+    Interactable* rattle = Thing("Rattle");
+    world.StepSeconds(0.5f);
+
+    CarryToPart(book, baby->LeftArmReceiver);
+    EXPECT_FALSE(Worn(book)->IsWeared);
+    EXPECT_EQ(baby->LeftHandInteractable, nullptr);
+    CarryToPart(rattle, baby->LeftArmReceiver);
+    EXPECT_EQ(baby->LeftHandInteractable, Worn(rattle));
+    EXPECT_EQ(rattle->transform()->parent(), baby->LeftHandPivot);
+}
+
 TEST_F(WearablesInHouseTest, TheCatTakesThingsOnlyAtItsHead) {
     PlayIn(1);
     Character* cat = Member("Cat");
