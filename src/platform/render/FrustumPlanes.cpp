@@ -16,15 +16,21 @@ FrustumPlanes FrustumPlanes::Of(const glm::mat4& m) {
     return out;
 }
 
-bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
-    if (mesh.boundsMin == mesh.boundsMax) return true;  // bounds never worked out
+bool FrustumPlanes::WorldBox(const Mesh& mesh, const glm::mat4& model, Vector3& centre, Vector3& half) {
+    if (mesh.boundsMin == mesh.boundsMax) return false;  // bounds never worked out
     const Vector3 localCentre = 0.5f * (mesh.boundsMin + mesh.boundsMax);
     const Vector3 localHalf = 0.5f * (mesh.boundsMax - mesh.boundsMin);
     // The world box around the turned, scaled local box.
     const glm::mat3 linear(model);
-    const Vector3 centre = Vector3(model * glm::vec4(localCentre, 1.0f));
+    centre = Vector3(model * glm::vec4(localCentre, 1.0f));
     const glm::mat3 absolute(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2]));
-    return MayShowBox(centre, absolute * localHalf);
+    half = absolute * localHalf;
+    return true;
+}
+
+bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
+    Vector3 centre, half;
+    return !WorldBox(mesh, model, centre, half) || MayShowBox(centre, half);
 }
 
 bool FrustumPlanes::MayShow(const Vector3& low, const Vector3& high) const {

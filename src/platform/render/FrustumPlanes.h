@@ -20,9 +20,14 @@ public:
     bool MayShow(const Mesh& mesh, const glm::mat4& model) const;
     // Whether the world-space box from `low` to `high` may show.
     bool MayShow(const Vector3& low, const Vector3& high) const;
+    // Whether the world-space box of that centre and half size may show.
+    bool MayShowBox(const Vector3& centre, const Vector3& half) const;
+
+    // The world box around `mesh` placed by `model`; false for a mesh without bounds (which
+    // always may show).
+    static bool WorldBox(const Mesh& mesh, const glm::mat4& model, Vector3& centre, Vector3& half);
 
 private:
-    bool MayShowBox(const Vector3& centre, const Vector3& half) const;
 
     std::array<glm::vec4, 6> planes{};
 };

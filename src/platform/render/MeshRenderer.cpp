@@ -15,6 +15,7 @@ Material& MeshRenderer::material() {
 
 void MeshRenderer::OnEnable() {
     ownTransform = transform();
+    boundsMesh = nullptr;  // worked out afresh at the next gather
     Renderer::Of(Engine::Current()).Register(this);
 }
 

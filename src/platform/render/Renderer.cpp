@@ -34,6 +34,11 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
     lights.reserve(64);
     particleSystems.reserve(256);
     frame.opaque.reserve(kReservedItems);
+    for (SortMemory* memory : {&opaqueOrder, &onTopOrder}) {
+        memory->keys.reserve(kReservedItems);
+        memory->order.reserve(kReservedItems);
+    }
+    sortedItems.reserve(kReservedItems);
     frame.transparent.reserve(kReservedItems / 4);
     frame.onTopOpaque.reserve(64);
     frame.onTopTransparent.reserve(64);
@@ -146,8 +151,15 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         if (!r->mesh || r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
-        const glm::mat4& model = r->ownTransform->localToWorldMatrix();
-        if (!frustum.MayShow(*r->mesh, model)) continue;
+        const Transform* t = r->ownTransform;
+        const std::uint32_t change = t->changeCount();
+        if (change != r->boundsChange || r->mesh.get() != r->boundsMesh) {
+            r->hasBounds = FrustumPlanes::WorldBox(*r->mesh, t->localToWorldMatrix(), r->boundsCentre, r->boundsHalf);
+            r->boundsChange = change;
+            r->boundsMesh = r->mesh.get();
+        }
+        if (r->hasBounds && !frustum.MayShowBox(r->boundsCentre, r->boundsHalf)) continue;
+        const glm::mat4& model = t->localToWorldMatrix();
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
         DrawItem item;
         item.mesh = r->mesh.get();
@@ -202,6 +214,32 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
     }
 }
 
+void Renderer::SortByState(std::vector<DrawItem>& items, SortMemory& memory) {
+    // Small keys are sorted, then the items (over a hundred bytes each) moved once into place.
+    // The index is the gather order, the last tie-breaker. A frame that gathers the same keys
+    // in the same order as the last one (nothing came into or went out of view, no look
+    // changed) takes the last order without sorting.
+    const bool same = memory.keys.size() == items.size() &&
+                      std::equal(items.begin(), items.end(), memory.keys.begin(), [](const DrawItem& item, const SortKey& key) {
+                          return item.lookKey == key.lookKey && item.mesh == key.mesh && item.queue == key.queue;
+                      });
+    if (!same) {
+        memory.keys.clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            memory.keys.push_back(SortKey{items[i].lookKey, items[i].mesh, static_cast<std::uint32_t>(i), items[i].queue});
+        memory.order.assign(memory.keys.begin(), memory.keys.end());
+        std::sort(memory.order.begin(), memory.order.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.queue != b.queue) return a.queue < b.queue;
+            if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
+            if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+            return a.index < b.index;
+        });
+    }
+    sortedItems.clear();
+    for (const SortKey& key : memory.order) sortedItems.push_back(items[key.index]);
+    std::copy(sortedItems.begin(), sortedItems.end(), items.begin());
+}
+
 void Renderer::SortItems() {
     // Opaque: queue by queue; within one, grouped by look (its key, worked out once per item),
     // then mesh, so that items the back end can draw as one batch (same mesh, same look, any
@@ -209,19 +247,13 @@ void Renderer::SortItems() {
     // batch: the back end still compares the looks themselves.
     // Transparent: sorting order, then back to front. std::sort, not stable_sort: the latter
     // takes a heap buffer each call.
-    auto byState = [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
-        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
-        return a.sequence < b.sequence;
-    };
     auto backToFront = [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
         return a.sequence < b.sequence;
     };
-    std::sort(frame.opaque.begin(), frame.opaque.end(), byState);
-    std::sort(frame.onTopOpaque.begin(), frame.onTopOpaque.end(), byState);
+    SortByState(frame.opaque, opaqueOrder);
+    SortByState(frame.onTopOpaque, onTopOrder);
     std::sort(frame.transparent.begin(), frame.transparent.end(), backToFront);
     std::sort(frame.onTopTransparent.begin(), frame.onTopTransparent.end(), backToFront);
 }

@@ -87,6 +87,8 @@ private:
     void GatherLights();
     void GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewProjection);
     void SortItems();
+    struct SortMemory;
+    void SortByState(std::vector<DrawItem>& items, SortMemory& memory);
 
     Engine& owner;
     std::unique_ptr<RenderBackend> activeBackend;
@@ -97,6 +99,20 @@ private:
     std::vector<const UiDrawList*> overlays;
     std::vector<ParticleSystem*> particleSystems;
     FrameData frame;
+    struct SortKey {
+        std::uint64_t lookKey;
+        const Mesh* mesh;
+        std::uint32_t index;
+        std::uint8_t queue;
+    };
+    // A list's keys in gather order and sorted, as the last frame left them.
+    struct SortMemory {
+        std::vector<SortKey> keys;
+        std::vector<SortKey> order;
+    };
+    SortMemory opaqueOrder;
+    SortMemory onTopOrder;
+    std::vector<DrawItem> sortedItems;  // kept between frames so sorting allocates nothing
 };
 
 }  // namespace platform

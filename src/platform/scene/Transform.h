@@ -37,7 +37,10 @@ public:
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
-    const Matrix4& localToWorldMatrix() const;
+    const Matrix4& localToWorldMatrix() const {
+        if (dirty) Refresh();
+        return worldMatrix;
+    }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -70,7 +73,7 @@ public:
     // it brings the pose up to date, which is what lets a move of an ancestor stop marking
     // descendants that nobody has looked at since the last move.
     std::uint32_t changeCount() const {
-        Refresh();
+        if (dirty) Refresh();
         return changes;
     }
     // Increases whenever any transform's parent changes (in any engine).

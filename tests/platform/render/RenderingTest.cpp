@@ -123,6 +123,60 @@ TEST_F(RenderingTest, OnlyMeshesThatMayShowReachTheBackEnd) {
     EXPECT_TRUE(Near(pixels.At(0, kHeight / 2), Color(1, 0, 0, 1))) << "the boxes over the left edge are drawn";
 }
 
+// The gather keeps each mesh's world box from frame to frame; a move of the object or of a
+// parent, a new scale or a new mesh puts it where it now is at once.
+TEST_F(RenderingTest, AMeshBroughtIntoViewAfterAFrameOutOfItIsSentAtOnce) {
+    struct Case {
+        const char* name;
+        void (*bring)(MeshRenderer& r);
+    };
+    const Case cases[] = {
+        {"Moved", [](MeshRenderer& r) { r.transform()->SetPosition(Vector3(0, 0, 0)); }},
+        {"ItsParentMoved", [](MeshRenderer& r) { r.transform()->parent()->SetPosition(Vector3(20, 0, 0)); }},
+        {"Scaled", [](MeshRenderer& r) { r.transform()->SetLocalScale(Vector3(34, 1, 1)); }},
+        {"GivenABiggerMesh", [](MeshRenderer& r) { r.mesh = ProceduralMesh::Box(Vector3(34, 1, 1)); }},
+    };
+    for (const Case& c : cases) {
+        GameObject* holder = world.Create(std::string(c.name) + "Holder");
+        MeshRenderer* r = AddBox(c.name, Vector3(-20, 0, 0), Vector3(1), Color(1, 0, 0, 1));
+        r->transform()->SetParent(holder->transform());
+        Render();
+        EXPECT_TRUE(renderer->lastFrame().opaque.empty()) << c.name << " is out of view at first";
+        c.bring(*r);
+        Render();
+        EXPECT_EQ(renderer->lastFrame().opaque.size(), 1u) << c.name;
+        Object::Destroy(holder);  // gone at the end of the next frame
+    }
+}
+
+// Frames that gather the same items reuse the last order; one whose looks changed is sorted
+// again, so that alike looks stay neighbours.
+TEST_F(RenderingTest, DrawsOfOneLookStayNeighboursWhenLooksChangeBetweenFrames) {
+    const Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+    MeshRenderer* boxes[4];
+    for (int i = 0; i < 4; ++i)
+        boxes[i] = AddBox("Box" + std::to_string(i), Vector3(-1.5f + static_cast<float>(i), 0, 0), Vector3(0.5f),
+                          i % 2 == 0 ? red : green);
+    const auto lookGroupsAreRuns = [this] {
+        const auto& items = renderer->lastFrame().opaque;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t k = i + 2; k < items.size(); ++k)
+                if (items[i].material->LooksLike(*items[k].material) && !items[i].material->LooksLike(*items[i + 1].material))
+                    return false;
+        return items.size() == 4;
+    };
+    Render();
+    EXPECT_TRUE(lookGroupsAreRuns());
+    Render();
+    EXPECT_TRUE(lookGroupsAreRuns()) << "the same frame again";
+    // Red, green, red, green becomes green, red, red, green: whichever group the last order put
+    // first, keeping it would split one look.
+    boxes[0]->material().color = green;
+    boxes[1]->material().color = red;
+    Render();
+    EXPECT_TRUE(lookGroupsAreRuns()) << "after the change";
+}
+
 TEST_F(RenderingTest, TheOnTopLayerIsDrawnOverANearerWall) {
     AddBox("Wall", Vector3(0, 0, -2), Vector3(10, 10, 0.1f), Color(0.5f, 0.5f, 0.5f, 1));
     MeshRenderer* toy = AddBox("Toy", Vector3(0, 0, 1), Vector3(1), Color(0, 1, 0, 1));
