@@ -27,6 +27,7 @@
 #include "content/PlayScene.h"
 #include "content/house/Draggables.h"
 #include "content/house/Toolkit.h"
+#include "content/sound/SoundLibrary.h"
 #include "core/GameManager.h"
 #include "core/RoomController.h"
 #include "core/SceneController.h"
@@ -222,6 +223,9 @@ public:
         for (int i = 0; i < 30 && load && !load->isDone(); ++i) engine->Frame(kFrame);
         GameManager* manager = GameManager::instance();
         if (!load || !load->isDone() || !manager || !SceneController::instance()) return;
+        // The sounds are all made first: the music's worker threads would otherwise share the
+        // machine with the timed frames, and their allocations would count as the frames'.
+        content::SoundLibrary::Get().WaitForAll();
         Step(kSettleFrames);
         manager->SetGameState(GameState::GameTitle);
         Step(90);  // the title builds up
