@@ -13,7 +13,6 @@
 #include "content/house/House.h"
 #include "content/house/Toolkit.h"
 #include "core/Door.h"
-#include "core/DoorTapDetector.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/input/BoxTouchArea.h"
@@ -220,31 +219,23 @@ std::vector<Clothes*> WardrobeGarments(RoomParts& room) {
     return clothes;
 }
 
-// The left door's Door opens both leaves through WardrobeDoors; the right leaf's tap area
-// becomes a second tap area of the same door, moved with it.
+// Each leaf of the wardrobe is its own Door and swings itself; its WardrobeDoors lets the
+// garments behind that leaf (its half of the shelves) be taken while it is open.
 void MakeWardrobeDoors(RoomParts& room) {
     platform::Transform* wardrobe = room.view->Find("Wardrobe");
     if (!wardrobe) return;
-    platform::Transform* leftTap = wardrobe->Find("WardrobeDoorLeft");
-    platform::Transform* rightTap = wardrobe->Find("WardrobeDoorRight");
-    Door* left = leftTap ? leftTap->GetComponent<Door>() : nullptr;
-    Door* right = rightTap ? rightTap->GetComponent<Door>() : nullptr;
-    if (!left || !right) return;
-    auto* doors = leftTap->gameObject()->AddComponent<WardrobeDoors>();
-    doors->door = left;
-    doors->LeftDoorTransform = left->DoorTransform;
-    doors->RightDoorTransform = right->DoorTransform;
-    doors->leftDoorRotation = left->DoorOpenedAngle;
-    doors->rightDoorRotation = right->DoorOpenedAngle;
-    doors->OtherDoorColliderTransform = rightTap;
-    doors->ColliderPositionOpen = right->ColliderPositionOpen;
-    doors->ColliderScaleOpen = right->ColliderScaleOpen;
-    doors->ColliderPositionClosed = right->ColliderPositionClosed;
-    doors->ColliderScaleClosed = right->ColliderScaleClosed;
-    doors->wardrobeClothes = WardrobeGarments(room);
-    left->DoorTransform = nullptr;  // WardrobeDoors swings both leaves
-    right->SetEnabled(false);
-    rightTap->gameObject()->AddComponent<DoorTapDetector>()->door = left;
+    const std::vector<Clothes*> garments = WardrobeGarments(room);
+    const float middle = wardrobe->position().x;
+    for (const char* leaf : {"WardrobeDoorLeft", "WardrobeDoorRight"}) {
+        platform::Transform* tap = wardrobe->Find(leaf);
+        Door* door = tap ? tap->GetComponent<Door>() : nullptr;
+        if (!door) continue;
+        const bool left = std::string(leaf) == "WardrobeDoorLeft";
+        auto* behind = tap->gameObject()->AddComponent<WardrobeDoors>();
+        behind->door = door;
+        for (Clothes* garment : garments)
+            if ((garment->transform()->position().x < middle) == left) behind->wardrobeClothes.push_back(garment);
+    }
 }
 
 // The closet's drawers hold no garments yet; each keeps a ClosetDoor for the ones it will.

@@ -1,7 +1,7 @@
 // Bedtime in the real house, played with a finger where a child would: the son with a cuddly
 // toy in each hand laid in the blue bed, the blanket pulled up to send him to sleep and down
 // to wake him, dragged out again; the bedroom curtains drawn over their sunbeams by day and
-// night, the tap lamps, and the wardrobe's garments behind its doors.
+// night, the tap lamps, and the wardrobe's garments behind its leaves.
 #include <string>
 
 #include "HouseFixture.h"
@@ -144,19 +144,20 @@ TEST_F(BedtimeTest, BedroomCurtainsDimTheirSunbeamByDayAndLampsAndTheWardrobeAns
         EXPECT_EQ(lamp->activeSelf(), lit);
     }
 
-    // The wardrobe's garments wait behind its doors.
-    Interactable* garment = Thing("FatherGarment1");
-    ASSERT_NE(garment->GetComponent<Clothes>(), nullptr);
-    EXPECT_FALSE(garment->TouchCollider->enabled());
-    Transform* rightDoor = In(kParents, "Wardrobe/WardrobeDoorRight");
-    const Vector2 onDoor = ScreenOf(rightDoor);
+    // The wardrobe's garments wait behind its leaves: the right one opens to the right half.
+    Interactable* onTheLeft = Thing("FatherGarment1");
+    Interactable* onTheRight = Thing("FatherGarment5");
+    ASSERT_NE(onTheLeft->GetComponent<Clothes>(), nullptr);
+    EXPECT_FALSE(onTheLeft->TouchCollider->enabled());
+    EXPECT_FALSE(onTheRight->TouchCollider->enabled());
+    const Vector2 onDoor = ScreenOf(In(kParents, "Wardrobe/WardrobeDoorRight"));
     world.Press(onDoor);
     world.Step();
     world.Release();
     world.StepSeconds(0.6f);
-    EXPECT_TRUE(In(kParents, "Wardrobe/WardrobeDoorLeft")->GetComponent<Door>()->IsDoorOpen) << "either leaf opens both";
-    EXPECT_TRUE(garment->TouchCollider->enabled());
-    EXPECT_NEAR(In(kParents, "Wardrobe/WardrobeDoorRightHinge")->localEulerAngles().y, 260.0f, 0.5f);
+    EXPECT_TRUE(In(kParents, "Wardrobe/WardrobeDoorRight")->GetComponent<Door>()->IsDoorOpen);
+    EXPECT_TRUE(onTheRight->TouchCollider->enabled());
+    EXPECT_FALSE(onTheLeft->TouchCollider->enabled());
 }
 
 }  // namespace
