@@ -61,11 +61,6 @@ bool CharacterReceiver::OnDragEndedOverThis(Interactable* interactable) {
     return true;
 }
 
-void CharacterReceiver::LateUpdate() {
-    platform::GameObject* box = gameObject();
-    if (box->layer() != InteractableDragAndDrop::kReceiverLayer) box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
-}
-
 void CharacterReceiver::Inspect(platform::FieldReport& out) const {
     out.Field("ReceiverCharacter",
               ReceiverCharacter && ReceiverCharacter->gameObject() ? ReceiverCharacter->gameObject()->name : "");

@@ -23,9 +23,4 @@ public:
     bool OnDragEndedOverThis(Interactable* interactable) override;
 
     void Inspect(platform::FieldReport& out) const override;
-
-protected:
-    // Carrying the character repaints every object under its look onto the drawing layer and
-    // back to the look's own; this box goes back to the receiver layer, where drops find it.
-    void LateUpdate() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableRole.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/core/Log.h"
@@ -41,8 +42,10 @@ bool Interactable::IsHeldElsewhere() const {
     return false;
 }
 
+// Receiver boxes under the look (a character's body parts) keep their own layer, where drops
+// look for them: repainted, a carried character would never again take a drop.
 void Interactable::SetViewLayerOnTop(GameObject* obj) {
-    if (!obj) return;
+    if (!obj || obj->layer() == InteractableDragAndDrop::kReceiverLayer) return;
     obj->SetLayer(kOnTopLayer);
     for (int i = 0; i < obj->ChildCount(); ++i) {
         GameObject* child = obj->ChildObject(i);
@@ -56,7 +59,7 @@ void Interactable::SetViewLayerOnTop(GameObject* obj) {
 void Interactable::SetViewLayerOriginal(GameObject* obj) { WalkOriginal(obj, oldLayer); }
 
 void Interactable::WalkOriginal(GameObject* obj, int layer) {
-    if (!obj) return;
+    if (!obj || obj->layer() == InteractableDragAndDrop::kReceiverLayer) return;
     obj->SetLayer(layer);
     for (int i = 0; i < obj->ChildCount(); ++i) {
         GameObject* child = obj->ChildObject(i);
