@@ -95,6 +95,11 @@ void BedPlush::ReleasePlush() {
     if (interactable->BetweenInteractablesCollider) interactable->BetweenInteractablesCollider->gameObject()->SetActive(true);
     if (interactable->SurfaceCollider) interactable->SurfaceCollider->SetIsTrigger(false);
     PlaceTouch(interactable, touchWhenFree);
+    // Out of bed it is its own size and upright again.
+    if (interactable->View) {
+        interactable->View->transform()->SetLocalScale(interactable->GetViewInitialScale());
+        interactable->View->transform()->SetLocalEulerAngles(interactable->GetViewInitialRotation());
+    }
 }
 
 void BedPlush::OnDrag() {

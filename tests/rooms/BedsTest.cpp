@@ -350,6 +350,7 @@ TEST_F(BedsTest, DraggingTheSleeperOutWakesItAndItsPlushesAreTouchableATenthOfAS
     PlushOf(left)->OnDrag();
     EXPECT_EQ(b.bed->plushInBedLeftHand, nullptr);
     EXPECT_FALSE(PlushOf(left)->isInBed);
+    EXPECT_FLOAT_EQ(left.interactable->View->transform()->localScale().x, 1.0f) << "its own size again";
     EXPECT_EQ(b.bed->plushInBedRightHand, right.interactable);
 }
 
