@@ -75,20 +75,25 @@ void BedPlush::LieDown(Transform* bedView, std::string_view newSide, bool inCrad
                                 : (left ? leftPlushPositionInBed : rightPlushPositionInBed);
     const Vector3 turn = inCradle ? (left ? leftPlushRotationInCradle : rightPlushRotationInCradle)
                                   : (left ? leftPlushRotationInBed : rightPlushRotationInBed);
+    isInBed = true;
     Tween::Kill(transform());
     ::Interactable* it = interactable;
-    Tween::LocalMove(transform(), to, kTuckSeconds).SetOwner(this).OnComplete([it] { it->SetBusy(false); });
+    // However the tuck ends (done, or cut short by something else moving the toy), the toy is
+    // free of its busy mark, and lies in its place while it is still in bed.
+    Tween::LocalMove(transform(), to, kTuckSeconds).SetOwner(this).OnKill([this, it, to] {
+        it->SetBusy(false);
+        if (isInBed) transform()->SetLocalPosition(to);
+    });
     if (view) view->SetLocalEulerAngles(turn);
-    isInBed = true;
 }
 
 void BedPlush::ReleasePlush() {
     Transform* room = nullptr;
     if (SceneController* scene = SceneController::instance())
         if (RoomController* current = scene->GetActualRoom()) room = current->InteractablesGroup ? current->InteractablesGroup : current->transform();
+    isInBed = false;
     Tween::Kill(transform());
     transform()->SetParent(room, true);
-    isInBed = false;
     if (!interactable) return;
     interactable->SetBusy(false);
     if (interactable->Rigidbody) interactable->Rigidbody->SetIsKinematic(false);

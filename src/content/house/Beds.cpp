@@ -345,8 +345,8 @@ void MakeRockingChair(RoomParts& room, const Feet& feet) {
 BedPlush* MakeBedPlush(Interactable* toy) {
     if (!toy) return nullptr;
     auto* plush = toy->gameObject()->AddComponent<BedPlush>();
-    plush->leftPlushPositionInBed = Vector3(0.38f, kBedHeight + 0.12f, 0.5f);
-    plush->rightPlushPositionInBed = Vector3(-0.38f, kBedHeight + 0.12f, 0.5f);
+    plush->leftPlushPositionInBed = Vector3(0.42f, kBedHeight + 0.12f, 0.5f);
+    plush->rightPlushPositionInBed = Vector3(-0.42f, kBedHeight + 0.12f, 0.5f);
     const float cradleFloor = kCradleTop - kCradleRockHeight;
     plush->leftPlushPositionInCradle = Vector3(0.28f, cradleFloor + 0.12f, 0.16f);
     plush->rightPlushPositionInCradle = Vector3(-0.28f, cradleFloor + 0.12f, 0.16f);

@@ -66,13 +66,21 @@ protected:
 
 TEST_F(BedtimeTest, ASonHoldingTwoCuddlyToysLaidInTheBlueBedSleepsUnderTheBlanketAndWakesWhenItComesDown) {
     PlayIn(kChildren);
+    world.StepSeconds(1.0f);
     KidsBed* blue = In(kChildren, "BlueBed/BlueBedSleeper")->GetComponent<KidsBed>();
     KidsBed* pink = In(kChildren, "PinkBed/PinkBedSleeper")->GetComponent<KidsBed>();
     ASSERT_NE(blue, nullptr);
     ASSERT_NE(pink, nullptr);
     Interactable* littleTeddy = Thing("LittleTeddy");
     EXPECT_EQ(blue->plushInBedLeftHand, littleTeddy) << "the little teddy starts in the blue bed";
-    EXPECT_EQ(pink->plushInBedRightHand, Thing("Bunny"));
+    Interactable* bunny = Thing("Bunny");
+    EXPECT_EQ(pink->plushInBedRightHand, bunny);
+
+    // A finger takes the bunny out of the empty pink bed: the blanket's touch does not hide it.
+    const Vector2 onBunny = world.ScreenPointOf(bunny->TouchCollider->worldCenter());
+    world.DragFinger(onBunny, onBunny + Vector2(-150.0f, -200.0f), 12);
+    EXPECT_FALSE(PlushOf(bunny)->isInBed);
+    EXPECT_EQ(pink->plushInBedRightHand, nullptr);
 
     Character* son = Member("Son");
     Interactable* teddy = Thing("Teddy");
