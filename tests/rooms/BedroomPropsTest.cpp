@@ -54,6 +54,12 @@ protected:
         world.Step();
     }
 
+    // The lamps' state is shared by the whole program: the next test starts by day.
+    void TearDown() override {
+        AmbientLight::LightIsTurnedOn = false;
+        GameFixture::TearDown();
+    }
+
     struct Window {
         AmbientLight* light = nullptr;
         Curtains* curtains = nullptr;

@@ -33,6 +33,12 @@ protected:
         GameManager::instance()->SetGameState(GameState::Playing);
     }
 
+    // The lamps' state is shared by the whole program: the next test starts by day.
+    void TearDown() override {
+        AmbientLight::LightIsTurnedOn = false;
+        HouseFixture::TearDown();
+    }
+
     void PlayIn(int n) {
         SceneController::instance()->actualRoom = n;
         ShowRoom(n);
