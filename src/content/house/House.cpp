@@ -122,6 +122,25 @@ RoomController* MakeRoom(platform::Scene& scene, int number, HouseLayout& layout
     return controller;
 }
 
+// Characters and toys change parents while playing (seated, docked, let go in another room,
+// tucked into bed): every transform keeps room for a couple more children, and each room's
+// look and things for the whole family and its toys, so no reparenting allocates in play.
+constexpr int kSpareChildren = 2;
+constexpr int kSpareInRoom = 24;
+
+void LeaveRoomForNewChildren(platform::Transform* t) {
+    t->ReserveChildren(t->childCount() + kSpareChildren);
+    for (int i = 0; i < t->childCount(); ++i) LeaveRoomForNewChildren(t->GetChild(i));
+}
+
+void LeaveRoomForVisitors(platform::Scene& scene, HouseLayout& layout) {
+    for (platform::GameObject* root : scene.RootObjects()) LeaveRoomForNewChildren(root->transform());
+    for (RoomController* room : layout.rooms) {
+        for (platform::Transform* group : {room->RoomView, room->InteractablesGroup, room->transform()})
+            if (group) group->ReserveChildren(group->childCount() + kSpareInRoom);
+    }
+}
+
 void BuildBackyardRoom(RoomParts& room) { room.layout->frontGate = BuildBackyard(room); }
 
 }  // namespace
@@ -145,6 +164,7 @@ HouseLayout BuildHouse(platform::Scene& scene) {
     layout.dayNightSlider = BuildDayNightSlider(*layout.camera, *layout.ambientLight);
     // After the day and night, whose ambient light the curtains follow.
     PlaceBedtime(layout);
+    LeaveRoomForVisitors(scene, layout);
     return layout;
 }
 

@@ -3,6 +3,8 @@
 // bumps a counter so physics can tell when a static collider's transform moved.
 #pragma once
 
+#include <algorithm>
+
 #include <string_view>
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
     // Reparents; with worldPositionStays the world pose is kept, else the local one.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children.size()); }
+    // Room for `count` children in all, so taking them in later allocates nothing.
+    void ReserveChildren(int count) { children.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     Transform* GetChild(int index) const { return children[static_cast<std::size_t>(index)]; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
