@@ -31,7 +31,8 @@ void PlaceTouch(Interactable* it, const Vector3& at) {
 }  // namespace
 
 void BedPlush::Awake() {
-    if (!interactable) interactable = GetComponent<::Interactable>();
+    InteractableRole::Awake();
+    if (!interactable) interactable = Owner();
     if (interactable && interactable->TouchCollider) touchWhenFree = interactable->TouchCollider->transform()->localPosition();
 }
 

@@ -1,14 +1,15 @@
 // BedPlush: a cuddly toy that lies in a bed or the cradle, on its left or right, tucked in
 // smaller beside whoever sleeps there. A drag that begins on it takes it out again and tells
-// its bed the side is free. A plush may start the game lying in a bed.
+// its bed the side is free. A plush may start the game lying in a bed. As a role it tells the
+// entity that it is held while it lies in a bed.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "interaction/DragAndDropEvents.h"
+#include "interaction/InteractableRole.h"
 #include "platform/core/MathUtil.h"
-#include "platform/scene/Component.h"
 
 namespace platform {
 class Transform;
@@ -18,7 +19,7 @@ class Cradle;
 class Interactable;
 class KidsBed;
 
-class BedPlush : public platform::Component, public IWhileDragAndDropEvents {
+class BedPlush : public InteractableRole, public IWhileDragAndDropEvents {
 public:
     static constexpr float kTuckSeconds = 0.2f;
 
@@ -50,12 +51,16 @@ public:
     // A drag of it begins: out of its bed, which is told the side is free.
     void OnDrag() override;
     void OnDrop(bool) override {}
+    // The bed answers for where a toy lying in it is.
+    bool IsHeldElsewhere() const override { return isInBed; }
 
     void Inspect(platform::FieldReport& out) const override;
 
 protected:
     void Awake() override;
     void Start() override;
+    // A plush has no role property of its own: the entity knows it only as one of its roles.
+    void FillRoleProperty(::Interactable&) override {}
 
 private:
     void LieDown(platform::Transform* bedView, std::string_view newSide, bool inCradle);
