@@ -67,6 +67,7 @@ private:
     Rigidbody* attached = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // own Bullet object when static or a trigger
+    std::unique_ptr<btCollisionObject> spareObject;  // the last one, kept for when it is built again
     PhysicsTag tag;
     Vector3 builtScale{0.0f};      // world scale the shape was built for
     Vector3 partPosition{0.0f};    // pose relative to the body's origin, when a part

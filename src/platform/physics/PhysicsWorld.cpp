@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletInclude.h"
@@ -489,7 +490,8 @@ void PhysicsWorld::DetachObject(Collider* c) {
     // Whatever rested on a solid falls; nothing rests on a trigger (its flag as built: the
     // collider's own may have changed already).
     if (c->object->hasContactResponse()) WakeBodiesNear(*c->object);
-    c->object.reset();
+    // Kept for the next build: colliders switched off and on while playing allocate nothing.
+    c->spareObject = std::move(c->object);
 }
 
 void PhysicsWorld::DetachPart(Collider* c) {
@@ -526,7 +528,14 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
                         .layerBits = 1u << layer,
                         .isTrigger = c->trigger,
                         .triggersOnly = c->trigger && c->triggersOnly};
-    auto object = std::make_unique<btCollisionObject>();
+    std::unique_ptr<btCollisionObject> object = std::move(c->spareObject);
+    if (object) {
+        // A fresh object in the same memory: nothing of its last time in the world stays.
+        object->~btCollisionObject();
+        new (object.get()) btCollisionObject();
+    } else {
+        object = std::make_unique<btCollisionObject>();
+    }
     object->setCollisionShape(c->shape.get());
     object->setUserPointer(&c->tag);
     object->setFriction(c->surface.dynamicFriction);

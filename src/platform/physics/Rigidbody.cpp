@@ -28,7 +28,14 @@ btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCons
 }
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+// A body's colliders come and go as things are stored, piled and taken (a surface switched off
+// and on): room for a few, so that allocates nothing while playing.
+constexpr std::size_t kTypicalColliders = 4;
+
+Rigidbody::Rigidbody() {
+    parts.reserve(kTypicalColliders);
+    triggers.reserve(kTypicalColliders);
+}
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetMass(float value) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "support/AllocCounter.h"
 #include "content/house/Draggables.h"
 #include "interaction/BetweenInteractablesTrigger.h"
 #include "interaction/Interactable.h"
@@ -161,4 +162,31 @@ TEST_F(SleepingTriggerTest, AStaticTriggerMovedOverASleepingToyReportsItWithoutW
     world.Step(2);
     EXPECT_NE(std::find(log->calls.begin(), log->calls.end(), "exit Toy"), log->calls.end());
     EXPECT_TRUE(Body(toy)->IsSleeping());
+}
+
+// A toy taken from a pile or a shelf gets its surface and trigger back: switching its colliders
+// off and on again, as holders do while playing, allocates nothing once done the first time,
+// and the toy still rests on the floor and feels its neighbour.
+TEST_F(SleepingTriggerTest, CollidersSwitchedOffAndOnAgainAllocateNothingAndWorkAsBefore) {
+    Interactable* toy = Toy("Toy", Vector3(0, 0, 0));
+    Interactable* neighbour = Toy("Neighbour", Vector3(0.25f, 0, 0));
+    world.StepSeconds(1.0f);
+    const float restingY = toy->transform()->position().y;
+    auto* trigger = toy->BetweenInteractablesTrigger->GetComponent<Collider>();
+    const auto cycle = [&] {
+        toy->SurfaceCollider->SetEnabled(false);
+        trigger->SetEnabled(false);
+        world.Step();
+        toy->SurfaceCollider->SetEnabled(true);
+        trigger->SetEnabled(true);
+        world.Step(3);
+    };
+    cycle();  // the first time may make room
+    const std::uint64_t before = testing_support::AllocationCount();
+    for (int i = 0; i < 5; ++i) cycle();
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(toy->transform()->position().y, restingY, 0.02f) << "the surface is solid again";
+    EXPECT_TRUE(Overlaps(toy) && Overlaps(neighbour)) << "the trigger feels its neighbour again";
 }
