@@ -196,7 +196,7 @@ KidsBed* MakeSleepingBed(platform::Transform* bed, const std::string& name, Vect
     return sleeper;
 }
 
-// The blanket's touch area lies over the front half of `bed` (and of `second`, next to it).
+// The blanket's touch area lies over the foot half of `bed` (and of `second`, next to it).
 void MakeBlanketTouch(platform::Transform* parent, const std::string& name, KidsBed* bed, KidsBed* second, Vector2 size) {
     platform::Transform* a = bed->BedView;
     Vector3 centre = a->localPosition();
@@ -206,8 +206,9 @@ void MakeBlanketTouch(platform::Transform* parent, const std::string& name, Kids
         width += std::abs(b.x - centre.x);
         centre = (centre + b) * 0.5f;
     }
-    platform::GameObject* touch = FlatTouch(parent, name, centre + Vector3(0.0f, kBedHeight + kDuvetThickness + 0.05f, -size.y * 0.2f),
-                                            Vector2(width, size.y * 0.55f));
+    // It stops short of the pillow end, where pillows and toys lying there are picked up.
+    platform::GameObject* touch = FlatTouch(parent, name, centre + Vector3(0.0f, kBedHeight + kDuvetThickness, -size.y * 0.3f),
+                                            Vector2(width, size.y * 0.4f));
     auto* detector = touch->AddComponent<KidsBedTouchDetector>();
     detector->bed = bed;
     detector->secondBed = second;
