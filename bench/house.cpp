@@ -359,14 +359,25 @@ private:
             Input().Push({kFinger, PointerPhase::Move, finger});
             return false;
         }
+        // With many copies the finger may catch one lying in front of the thing aimed at:
+        // any thing carried counts.
+        const bool carried = std::any_of(Drags().begin(), Drags().end(), [](const InteractableDragAndDrop* d) { return d->IsDragging; });
         Input().Push({kFinger, PointerPhase::Up, finger});
         flicking = false;
-        return thrown->DragAndDrop && thrown->DragAndDrop->IsDragging;
+        return carried;
+    }
+
+    // Every thing's drag, looked up afresh (things may be gone); untimed.
+    const std::vector<InteractableDragAndDrop*>& Drags() {
+        drags.clear();
+        engine->FindObjectsOfType(drags);
+        return drags;
     }
 
     std::filesystem::path data;
     std::unique_ptr<Engine> engine;
     std::vector<std::vector<Interactable*>> things;  // by room
+    std::vector<InteractableDragAndDrop*> drags;
     Vector2 finger{0.0f};
     Interactable* thrown = nullptr;
     int roomBefore = 1;
