@@ -61,10 +61,10 @@ const RestingCase kResting[] = {
     {"TheRemoteGoesFromTheStandToTheCoffeeTable", 1, "RemoteControl", {0.5f, -0.25f}, "CoffeeTableSolid"},
     {"TheRemoteComesBackOntoTheTvStand", 1, "RemoteControl", {0.6f, 2.7f}, "TvStandSolid"},
     {"ThePearSlidAlongTheCounterStaysOnIt", 0, "Pear", {-2.0f, 2.55f}, "SinkSolid"},
-    {"TheMilkGoesFromTheCounterToTheTable", 0, "Milk", {1.65f, -0.25f}, "KitchenTableSolid"},
+    {"TheBiscuitGoesFromTheCounterToTheTable", 0, "Biscuit0", {1.65f, -0.25f}, "KitchenTableSolid"},
     {"TheBlockGoesOnTheMiddleShelfOfThePlayShelves", 2, "YellowBlock", {2.95f, 2.55f}, "PlayShelvesBoard2"},
     {"TheShoesGoOnTheCloset", 3, "Shoes", {3.95f, 2.65f}, "ClosetSolid"},
-    {"TheStoryBookGoesOnThePinkBed", 4, "StoryBook", {-1.6f, 1.8f}, "PinkBedSolid"},
+    {"TheStoryBookGoesOnTheRug", 4, "StoryBook", {-0.2f, -0.4f}, "FloorSolid"},
     {"TheTowelGoesOnTheWashingMachine", 5, "Towel", {-1.45f, 2.05f}, "WashingMachineSolid"},
     {"TheCarrotGoesOnTheVegetableBedAtTheFront", 6, "Carrot", {0.2f, -2.3f}, "VegetableBedSolid"},
 };
