@@ -70,6 +70,14 @@ void RescueLostThings::BringHome(Interactable& thing) {
         const float startRoomX = std::round(thing.initialPosition.x / kRoomSpacing) * kRoomSpacing;
         thing.initialPosition.x += roomX - startRoomX;
     }
+    // A body whose motion is no longer a number is rebuilt: the physics engine would carry the
+    // bad numbers into the next steps and its neighbours. Rare, so the rebuild's allocation is
+    // no concern.
+    if (platform::Rigidbody* body = thing.Rigidbody;
+        !Finite(root->position()) || (body && (!Finite(body->velocity()) || !Finite(body->angularVelocity())))) {
+        thing.DieAndRespawn();
+        return;
+    }
     // As a respawn, but without dying first: switching the body to kinematic and the object off
     // and on would rebuild its physics, which allocates. Busy and still instead, then home
     // with a grow; gravity, a solid surface and freedom come back when the grow ends.
