@@ -9,6 +9,7 @@
 #include "interaction/InteractableCluster.h"
 #include "interaction/ReceiverCluster.h"
 #include "kits/SceneSound.h"
+#include "rooms/RoomInView.h"
 #include "kits/SoundKit.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/camera/Camera.h"
@@ -186,6 +187,13 @@ void InteractableDragAndDrop::FindReceiversBehind() {
         count = platform::Physics::Raycast(rayForReceivers.origin, rayForReceivers.direction, kReceiverRayLength,
                                            newRaycastHits.data(), kMaxReceiverHits, layerMaskForReceiversRaycast);
     }
+    // Only the room in view takes drops: the ray passes through walls, and near a side of the
+    // screen it would reach the next room's shelves and beds.
+    count = static_cast<int>(std::remove_if(newRaycastHits.begin(), newRaycastHits.begin() + count,
+                                            [](const platform::RaycastHit& hit) {
+                                                return hit.collider && !InRoomInView(*hit.collider->gameObject());
+                                            }) -
+                             newRaycastHits.begin());
     // Nearest first by depth; ties in any order.
     std::sort(newRaycastHits.begin(), newRaycastHits.begin() + count,
               [](const platform::RaycastHit& a, const platform::RaycastHit& b) { return a.point.z < b.point.z; });

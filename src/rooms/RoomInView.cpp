@@ -5,7 +5,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
-bool TouchableInRoomInView(const platform::TouchArea& area) {
-    const auto* room = area.gameObject()->GetComponentInParent<RoomController>(true);
+bool InRoomInView(const platform::GameObject& object) {
+    const auto* room = object.GetComponentInParent<RoomController>(true);
     return !room || !room->RoomView || room->RoomView->gameObject()->activeInHierarchy();
 }
+
+bool TouchableInRoomInView(const platform::TouchArea& area) { return InRoomInView(*area.gameObject()); }

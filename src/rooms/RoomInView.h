@@ -5,8 +5,11 @@
 #pragma once
 
 namespace platform {
+class GameObject;
 class TouchArea;
-}
+}  // namespace platform
 
-// True when the area belongs to no room, or to a room whose look is shown.
+// True when the object belongs to no room, or to a room whose look is shown.
+bool InRoomInView(const platform::GameObject& object);
+// True when the area's object is in the room in view (or in none).
 bool TouchableInRoomInView(const platform::TouchArea& area);

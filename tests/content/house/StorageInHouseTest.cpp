@@ -296,3 +296,23 @@ TEST_F(StorageInHouseTest, TheGardenBinOpensItsLidOnlyForRubbishAndSwallowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drag looks for places behind the carried thing along a ray that passes through walls:
+// held by the left side of the parents' bedroom, the tea cup has the play room's bottom shelf
+// behind the wall on that ray. Only the room in view takes the drop; the cup stays home.
+TEST_F(StorageInHouseTest, APlaceInTheNextRoomBehindTheWallTakesNothing) {
+    ShowRoom(3);
+    world.StepSeconds(0.5f);
+    Interactable* cup = Thing("TeaCup");
+    ASSERT_NE(cup, nullptr);
+    const auto* storable = cup->GetComponent<InteractableStorable>();
+    ASSERT_NE(storable, nullptr);
+    const float roomCentre = 3.0f * house_testing::kRoomSpacing;
+    Carry(ScreenOf(*cup), FingerOver(Vector3(roomCentre - 4.25f, content::kCarryHeight, 0.0f)));
+    EXPECT_FALSE(storable->IsStored) << "kept by " << (storable->receiverOwner ? storable->receiverOwner->gameObject()->name : "?");
+    EXPECT_GT(cup->transform()->position().x, roomCentre - 4.75f) << "the cup stays in its room";
+}
+
+}  // namespace
