@@ -39,26 +39,6 @@ protected:
         HouseFixture::TearDown();
     }
 
-    void PlayIn(int n) {
-        SceneController::instance()->actualRoom = n;
-        ShowRoom(n);
-    }
-
-    Interactable* Thing(const std::string& name) {
-        for (Interactable* it : layout.draggables)
-            if (it->gameObject()->name == name) return it;
-        ADD_FAILURE() << "no thing to carry named " << name;
-        return nullptr;
-    }
-
-    Character* Member(const std::string& name) {
-        for (RoomController* room : layout.rooms)
-            for (Character* c : room->RoomCharacters)
-                if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no family member named " << name;
-        return nullptr;
-    }
-
     Transform* In(int room, const std::string& path) {
         Transform* t = layout.rooms[static_cast<std::size_t>(room)]->RoomView->Find(path);
         EXPECT_NE(t, nullptr) << path;

@@ -79,13 +79,6 @@ protected:
     float Height() const { return static_cast<float>(platform::Screen::height()); }
     float Tolerance() const { return kUnderFingerPixels * Height() / 720.0f; }
 
-    Interactable* Thing(const std::string& name) {
-        for (Interactable* thing : layout.draggables)
-            if (thing->gameObject()->name == name) return thing;
-        ADD_FAILURE() << "no thing named " << name;
-        return nullptr;
-    }
-
     // Where a thing carried over room-local (x, z) of room n is, at the house's carry height.
     static Vector3 CarriedOver(int n, Vector2 over) {
         return {static_cast<float>(n) * kRoomSpacing + over.x, content::kCarryHeight, over.y};

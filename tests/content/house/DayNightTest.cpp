@@ -7,6 +7,7 @@
 
 #include "HouseFixture.h"
 #include "core/MessageKit.h"
+#include "support/AllocCounter.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -88,6 +89,26 @@ TEST_F(DayNightTest, ATapAndADragAcrossTheSliderTurnTheHouseToNightAndBack) {
     EXPECT_TRUE(LivingRoomLampLight()->activeSelf());
     const platform::Color nightAmbient = platform::RenderSettings::Of(world.engine()).ambientLight;
     EXPECT_LT(nightAmbient.r + nightAmbient.g, 0.6f * (dayAmbient.r + dayAmbient.g));
+
+    // Turning the day to night and back again with the finger allocates nothing, lamps and all.
+    const std::uint64_t before = testing_support::AllocationCount();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        const Vector2 at = ScreenPointOf("Bar/Knob");
+        world.Press(at);
+        world.Step();
+        for (int i = 1; i <= moves; ++i) {
+            world.Move(at - Vector2(20.0f * static_cast<float>(i), 0.0f));
+            world.Step();
+        }
+        for (int i = 1; i <= moves; ++i) {
+            world.Move(at - Vector2(20.0f * static_cast<float>(moves - i), 0.0f));
+            world.Step();
+        }
+        world.Release();
+        world.Step();
+    }
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_NEAR(layout.ambientLight->actualDayTime, 1.0f, 0.05f);
 
     // A lamp of a room out of view lights when its room is entered.
     ShowRoom(4);

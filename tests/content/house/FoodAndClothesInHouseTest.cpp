@@ -34,21 +34,6 @@ constexpr float kLiftAboveTheFinger = 0.06f;  // share of the screen height a ca
 
 class FoodAndClothesInHouseTest : public house_testing::HouseFixture {
 protected:
-    Interactable* Thing(const std::string& name) {
-        for (Interactable* it : layout.draggables)
-            if (it->gameObject()->name == name) return it;
-        ADD_FAILURE() << "no thing to carry named " << name;
-        return nullptr;
-    }
-
-    Character* Member(const std::string& name) {
-        for (RoomController* room : layout.rooms)
-            for (Character* c : room->RoomCharacters)
-                if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no family member named " << name;
-        return nullptr;
-    }
-
     // Brings a member into room `room` (in view), standing at the room-local floor point, as the
     // dock would: it leaves its own room's list for that room's.
     void Visit(Character* member, int room, Vector3 local) {

@@ -2,8 +2,11 @@
 // play pose and that room's look shown, as the room change leaves them.
 #pragma once
 
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "characters/Character.h"
 #include "content/house/House.h"
 #include "core/CameraController2D.h"
 #include "core/GameManager.h"
@@ -57,6 +60,27 @@ protected:
                 room->OnRoomExited();
         }
         world.Step();
+    }
+
+    // The room in view is also the room the game plays in: things let go land there.
+    void PlayIn(int n) {
+        SceneController::instance()->actualRoom = n;
+        ShowRoom(n);
+    }
+
+    // A thing to carry, or a family member, by name.
+    Interactable* Thing(const std::string& name) {
+        for (Interactable* it : layout.draggables)
+            if (it->gameObject()->name == name) return it;
+        ADD_FAILURE() << "no thing to carry named " << name;
+        return nullptr;
+    }
+    Character* Member(const std::string& name) {
+        for (RoomController* room : layout.rooms)
+            for (Character* c : room->RoomCharacters)
+                if (c->gameObject()->name == name) return c;
+        ADD_FAILURE() << "no family member named " << name;
+        return nullptr;
     }
 
     struct CarryBox {

@@ -19,7 +19,9 @@
 #include "platform/render/HeadlessGlContext.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
+#include "rooms/AmbientLight.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ constexpr int kCell = 8;  // pixels a side of one thumbnail cell
 constexpr int kMinColours = 150;             // counted with 4 bits a channel
 constexpr double kMinFurnitureShare = 0.03;  // of the thumbnail's cells
 constexpr double kMinMeanDifference = 10.0;  // 0..255 a channel
+// Night pictures are below this share of the day's brightness (measured: 0.35 to 0.55).
+constexpr double kNightBrightnessShare = 0.75;
 constexpr double kCellChanged = 12.0;        // a cell's mean channel difference that counts as changed
 
 
@@ -82,6 +86,13 @@ struct Thumbnail {
     }
     std::size_t cells() const { return static_cast<std::size_t>(width * height); }
 
+    // The mean of every channel of every cell, 0..255.
+    double Brightness() const {
+        double total = 0.0;
+        for (float v : rgb) total += v;
+        return rgb.empty() ? 0.0 : total / static_cast<double>(rgb.size());
+    }
+
     double MeanDifference(const Thumbnail& other) const {
         double total = 0.0;
         for (std::size_t i = 0; i < cells(); ++i) total += CellDifference(other, i);
@@ -108,6 +119,7 @@ protected:
     void SetUp() override {
         std::string whyNot;
         if (!testing_support::SharedGlContext(whyNot)) GTEST_SKIP() << "no offscreen OpenGL: " << whyNot;
+        AmbientLight::LightIsTurnedOn = false;  // shared by the whole program
         platform::Screen::SetResolution(GetParam().width, GetParam().height);
         renderer = &platform::Renderer::Of(world.engine());
         renderer->SetBackend(platform::GlRenderBackend::Create());
@@ -138,16 +150,18 @@ protected:
     }
 
     // Writes the picture as a PNG when SUNNY_HOUSE_SHOTS is set.
-    void KeepForTheEye(const PixelBuffer& picture, int room) const {
+    void KeepForTheEye(const PixelBuffer& picture, int room, const std::string& when = "") const {
         if (!std::getenv("SUNNY_HOUSE_SHOTS")) return;
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sunny-house-shots";
         std::filesystem::create_directories(folder);
         const std::filesystem::path file =
-            folder / ("room" + std::to_string(room) + "_" + std::to_string(GetParam().width) + "x" +
+            folder / ("room" + std::to_string(room) + when + "_" + std::to_string(GetParam().width) + "x" +
                       std::to_string(GetParam().height) + ".png");
         EXPECT_TRUE(picture.WritePng(file.string())) << file;
         if (room == 0) std::printf("room pictures in %s\n", folder.c_str());
     }
+
+    void TearDown() override { AmbientLight::LightIsTurnedOn = false; }
 
     platform::Renderer* renderer = nullptr;
 };
@@ -166,6 +180,38 @@ TEST_P(HouseShotsTest, EveryRoomIsDrawnFurnishedAndUnlikeTheOthers) {
     for (std::size_t a = 0; a < rooms.size(); ++a)
         for (std::size_t b = a + 1; b < rooms.size(); ++b)
             EXPECT_GT(rooms[a].MeanDifference(rooms[b]), kMinMeanDifference) << "rooms " << a << " and " << b;
+}
+
+// Night in every room: the far end of the day/night slider makes each room, and what its windows
+// show, clearly darker, and lights every lamp of the room; its pictures are kept by day and by
+// night (14 with SUNNY_HOUSE_SHOTS).
+TEST_P(HouseShotsTest, EveryRoomIsClearlyDarkerAtNightWithItsLampsLit) {
+    AmbientLight* light = layout.ambientLight;
+    ASSERT_NE(light, nullptr);
+    for (int n = 0; n < kRooms; ++n) {
+        SCOPED_TRACE("room " + std::to_string(n));
+        ShowRoom(n);
+        light->UpdateLight(0.0f);
+        world.Step();
+        const PixelBuffer day = Picture();
+        KeepForTheEye(day, n, "-day");
+        light->UpdateLight(1.0f);
+        world.Step();
+        const PixelBuffer night = Picture();
+        KeepForTheEye(night, n, "-night");
+        EXPECT_LT(Thumbnail(night).Brightness(), kNightBrightnessShare * Thumbnail(day).Brightness());
+
+        std::vector<platform::Light*> lights;
+        layout.rooms[static_cast<std::size_t>(n)]->RoomView->gameObject()->GetComponentsInChildren(lights, true);
+        int lamps = 0;
+        for (const platform::Light* lamp : lights) {
+            if (lamp->type != platform::LightType::Point) continue;
+            ++lamps;
+            EXPECT_TRUE(lamp->gameObject()->activeInHierarchy()) << lamp->gameObject()->Path();
+        }
+        EXPECT_GE(lamps, 1);
+    }
+    light->UpdateLight(0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HouseShotsTest, testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),

@@ -41,13 +41,6 @@ bool InItsRoom(const Interactable& thing) {
 
 class LostThingsTest : public HouseFixture {
 protected:
-    Interactable* Thing(const std::string& name) {
-        for (Interactable* thing : layout.draggables)
-            if (thing->gameObject()->name == name) return thing;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
-
     // How many things the rooms have sent home so far.
     int Rescues() const {
         int total = 0;

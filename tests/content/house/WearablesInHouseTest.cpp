@@ -33,27 +33,6 @@ constexpr float kLiftAboveTheFinger = 0.06f;
 
 class WearablesInHouseTest : public house_testing::HouseFixture {
 protected:
-    // The room in view is also the room the game plays in: things taken off land there.
-    void PlayIn(int n) {
-        SceneController::instance()->actualRoom = n;
-        ShowRoom(n);
-    }
-
-    Interactable* Thing(const std::string& name) {
-        for (Interactable* it : layout.draggables)
-            if (it->gameObject()->name == name) return it;
-        ADD_FAILURE() << "no thing to carry named " << name;
-        return nullptr;
-    }
-
-    Character* Member(const std::string& name) {
-        for (RoomController* room : layout.rooms)
-            for (Character* c : room->RoomCharacters)
-                if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no family member named " << name;
-        return nullptr;
-    }
-
     static InteractableWearable* Worn(Interactable* it) { return it ? it->InteractableWearable : nullptr; }
 
     // Where the finger goes for the carried thing to show over `target`: things ride a little
