@@ -6,7 +6,10 @@
 #include <array>
 #include <cmath>
 
+#include "characters/Character.h"
+#include "characters/CharacterOutfit.h"
 #include "content/characters/CharacterClips.h"
+#include "content/house/props/Looks.h"
 #include "content/characters/FamilyMembers.h"
 #include "interaction/Interactable.h"
 #include "platform/anim/Animator.h"
@@ -53,6 +56,28 @@ float TellingMoment(std::string_view state) {
     return 0.25f;
 }
 
+constexpr int kLooksColumns = 12;
+constexpr std::array<const char*, 6> kOutfitLabels{"DRESS1", "DRESS2", "PIJAMA1", "PIJAMA2", "SHIRT1", "SHIRT2"};
+constexpr std::array<const char*, 3> kDiaperLabels{"DIAPER1", "DIAPER2", "DIAPER3"};
+
+CharacterType TypeOfMember(FamilyMember member) {
+    switch (member) {
+        case FamilyMember::Father: return CharacterType::Adult_Male;
+        case FamilyMember::Mother: return CharacterType::Adult_Female;
+        case FamilyMember::Son: return CharacterType::Kid_Male;
+        case FamilyMember::Daughter: return CharacterType::Kid_Female;
+        case FamilyMember::Baby: return CharacterType::Baby;
+        case FamilyMember::Cat: return CharacterType::Cat;
+    }
+    return CharacterType::None;
+}
+
+// Shows variant `index` of a row laid out by cut and colour (each cut its four colours in a
+// row), hiding the others.
+void ShowVariant(const std::vector<platform::GameObject*>& variants, int index) {
+    for (std::size_t i = 0; i < variants.size(); ++i) variants[i]->SetActive(static_cast<int>(i) == index);
+}
+
 struct Stage {
     platform::Camera* camera = nullptr;
     std::array<CharacterRig, kFamilySize> rigs;
@@ -96,6 +121,20 @@ Stage BuildStage(platform::Scene& scene) {
         rig.interactable->TouchCollider->gameObject()->SetActive(false);
     }
     return stage;
+}
+
+// The stage scene is registered once with the engine; each load builds into the caller's stage.
+Stage* stageBeingBuilt = nullptr;
+
+platform::Scene* LoadStage(platform::Engine& engine, Stage& stage) {
+    if (!engine.scenes().IsRegistered(kSceneName))
+        engine.scenes().Register(kSceneName, [](platform::Scene& scene) {
+            if (stageBeingBuilt) *stageBeingBuilt = BuildStage(scene);
+        });
+    stageBeingBuilt = &stage;
+    platform::Scene* scene = engine.scenes().LoadScene(kSceneName);
+    stageBeingBuilt = nullptr;
+    return scene;
 }
 
 // Frames a square view of `height` (scene units) centred on `centre`, from the front.
@@ -161,9 +200,7 @@ bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cel
         return false;
     }
     Stage stage;
-    if (!engine.scenes().IsRegistered(kSceneName))
-        engine.scenes().Register(kSceneName, [&stage](platform::Scene& scene) { stage = BuildStage(scene); });
-    platform::Scene* scene = engine.scenes().LoadScene(kSceneName);
+    platform::Scene* scene = LoadStage(engine, stage);
     if (!scene) return false;
     const bool drewInFrame = renderer.drawInEngineFrame;
     renderer.drawInEngineFrame = false;
@@ -222,6 +259,108 @@ bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cel
     return ok;
 }
 
+bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSize) {
+    platform::Renderer& renderer = platform::Renderer::Of(engine);
+    if (!renderer.backend().draws()) {
+        platform::Log::Error("The page of looks needs OpenGL: nothing can be drawn");
+        return false;
+    }
+    Stage stage;
+    platform::Scene* scene = LoadStage(engine, stage);
+    if (!scene) return false;
+    // Each human gets its look component, filled from its rig's variants.
+    std::array<CharacterOutfit*, kFamilySize> outfits{};
+    for (std::size_t i = 0; i < stage.rigs.size(); ++i) {
+        const CharacterRig& rig = stage.rigs[i];
+        if (rig.member == FamilyMember::Cat) continue;
+        auto* character = rig.interactable->gameObject()->AddComponent<Character>();
+        character->CharacterType = TypeOfMember(rig.member);
+        outfits[i] = AttachOutfit(*character);
+    }
+    const bool drewInFrame = renderer.drawInEngineFrame;
+    renderer.drawInEngineFrame = false;
+    engine.Frame(1.0f / 60.0f);  // wake everything once: the starting looks are put on
+    renderer.SetTargetSize(cellSize, cellSize);
+
+    // The cells of each member, in order, drawn into rows of kLooksColumns.
+    struct Look {
+        std::string label;
+        bool head = false;  // framed on the head (hair, beard) or the whole figure (outfit)
+    };
+    std::array<std::vector<Look>, kFamilySize> looks;
+    int rows = 0;
+    for (std::size_t i = 0; i < stage.rigs.size(); ++i) {
+        const CharacterOutfit* outfit = outfits[i];
+        if (!outfit) continue;
+        const bool baby = stage.rigs[i].member == FamilyMember::Baby;
+        if (baby)
+            for (const char* label : kDiaperLabels) looks[i].push_back({label, false});
+        else
+            for (const char* label : kOutfitLabels) looks[i].push_back({label, false});
+        const int colours = CharacterOutfit::kHairColours;
+        for (std::size_t h = 0; h < outfit->HairCuts.size(); ++h)
+            looks[i].push_back({"Hair " + std::to_string(h / colours) + "/" + std::to_string(h % colours + 1), true});
+        for (std::size_t b = 0; b < outfit->Beards.size(); ++b)
+            looks[i].push_back({"Beard " + std::to_string(b / colours) + "/" + std::to_string(b % colours + 1), true});
+        rows += (static_cast<int>(looks[i].size()) + kLooksColumns - 1) / kLooksColumns;
+    }
+    const int rowHeight = cellSize + kLabelHeight + kRowGap;
+    const int nameWidth = 90;
+    out.image.Resize(nameWidth + kLooksColumns * (cellSize + kRowGap), rows * rowHeight + kRowGap);
+    out.image.Fill(kSheetBackground);
+    out.cells.clear();
+
+    PixelBuffer picture;
+    bool ok = true;
+    int row = 0;
+    for (std::size_t i = 0; i < stage.rigs.size() && ok; ++i) {
+        CharacterOutfit* outfit = outfits[i];
+        if (!outfit) continue;
+        const CharacterRig& rig = stage.rigs[i];
+        const auto states = StateNamesOf(RigKindOf(rig.member));
+        rig.animator->Play(states.front(), 0, 0.0f, 0.0f);
+        const int firstRow = row;
+        Label(out.image, NameOf(rig.member), 0, out.image.height - (firstRow + 1) * rowHeight + kLabelHeight, nameWidth, cellSize, true);
+        const Vector3 feet = rig.interactable->transform()->position();
+        const Vector3 ground(feet.x, 0.0f, feet.z);
+        const float height = FigureHeight(rig);
+        const std::size_t outfitCount = looks[i].size() - outfit->HairCuts.size() - outfit->Beards.size();
+        for (std::size_t n = 0; n < looks[i].size(); ++n) {
+            const Look& look = looks[i][n];
+            if (n < outfitCount) {
+                outfit->ChangeOutfit(static_cast<OutfitType>((outfitCount == kDiaperLabels.size() ? 6 : 0) + static_cast<int>(n)));
+            } else if (n < outfitCount + outfit->HairCuts.size()) {
+                ShowVariant(outfit->HairCuts, static_cast<int>(n - outfitCount));
+            } else {
+                ShowVariant(outfit->Beards, static_cast<int>(n - outfitCount - outfit->HairCuts.size()));
+            }
+            engine.Frame(1.0f / 60.0f);
+            if (look.head) {
+                Frame(*stage.camera, rig.headPivot->position() - Vector3(0.0f, 0.15f, 0.0f), 0.6f);
+            } else {
+                Frame(*stage.camera, ground + Vector3(0.0f, height * 0.5f, 0.0f), std::max(height, 0.7f) * 1.25f);
+            }
+            renderer.Draw();
+            if (!renderer.ReadPixels(picture)) {
+                ok = false;
+                break;
+            }
+            row = firstRow + static_cast<int>(n) / kLooksColumns;
+            const int x = nameWidth + static_cast<int>(n % kLooksColumns) * (cellSize + kRowGap);
+            const int y = out.image.height - (row + 1) * rowHeight;
+            Paste(out.image, picture, x, y + kLabelHeight);
+            Label(out.image, look.label, x, y, cellSize, kLabelHeight, false);
+            out.cells.push_back(SheetCell{NameOf(rig.member), look.label, x, y + kLabelHeight, cellSize});
+        }
+        ++row;
+    }
+    renderer.SetTargetSize(0, 0);
+    renderer.drawInEngineFrame = drewInFrame;
+    engine.scenes().UnloadSceneAsync(scene);
+    engine.Frame(1.0f / 60.0f);
+    return ok;
+}
+
 bool WriteCharacterSheet(platform::Engine& engine, const std::string& path, int cellSize) {
     CharacterSheet sheet;
     if (!RenderCharacterSheet(engine, sheet, cellSize)) return false;
@@ -230,6 +369,16 @@ bool WriteCharacterSheet(platform::Engine& engine, const std::string& path, int 
         return false;
     }
     platform::Log::Info("Character sheet written to " + path);
+    CharacterSheet looks;
+    const std::size_t dot = path.rfind('.');
+    const std::string looksPath =
+        (dot == std::string::npos || dot < path.find_last_of('/') + 1 ? path : path.substr(0, dot)) + "-looks" +
+        (dot == std::string::npos || dot < path.find_last_of('/') + 1 ? std::string(".png") : path.substr(dot));
+    if (!RenderLooksSheet(engine, looks) || !looks.image.WritePng(looksPath)) {
+        platform::Log::Error("The page of looks could not be written to " + looksPath);
+        return false;
+    }
+    platform::Log::Info("Page of looks written to " + looksPath);
     return true;
 }
 

@@ -32,7 +32,13 @@ struct CharacterSheet {
 // family in a scene of its own and unloads it again. False when nothing could be drawn.
 bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cellSize = 180);
 
-// Renders the sheet and writes it as a PNG; false (with a log line) on failure.
+// The page of looks: for each human, every outfit (the baby: every diaper), every haircut in
+// each of its four colours, and the father's beards in each colour, labelled ("DRESS1",
+// "Hair 2/3" = cut 2 in colour 3, "Beard 1/4"). Built and unloaded like the sheet.
+bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSize = 110);
+
+// Renders the sheet and writes it as a PNG, and the page of looks beside it as
+// "<name>-looks.png"; false (with a log line) on failure.
 bool WriteCharacterSheet(platform::Engine& engine, const std::string& path, int cellSize = 180);
 
 }  // namespace content

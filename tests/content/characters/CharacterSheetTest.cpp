@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
@@ -97,12 +98,52 @@ TEST_F(CharacterSheetTest, HoldsADistinctDrawnCellForEveryMemberStateAndFace) {
     }
 }
 
+// The page of looks: each human's outfits (the baby's diapers), every haircut in each colour
+// and the father's beards, each drawn, and each unlike the look before it of the same member.
+TEST_F(CharacterSheetTest, ThePageOfLooksShowsEveryOutfitHaircutColourAndBeardVisiblyApart) {
+    content::CharacterSheet page;
+    ASSERT_TRUE(content::RenderLooksSheet(world.engine(), page, kCell));
+    std::map<std::string, int> outfits, hairs, beards;
+    for (const SheetCell& cell : page.cells) {
+        if (cell.label.rfind("Hair ", 0) == 0)
+            ++hairs[cell.member];
+        else if (cell.label.rfind("Beard ", 0) == 0)
+            ++beards[cell.member];
+        else
+            ++outfits[cell.member];
+    }
+    for (const char* grownUp : {"Father", "Mother", "Son", "Daughter"}) {
+        EXPECT_EQ(outfits[grownUp], 6) << grownUp;
+        EXPECT_GE(hairs[grownUp], 8) << grownUp;
+        EXPECT_EQ(hairs[grownUp] % 4, 0) << grownUp << ": every cut in four colours";
+    }
+    EXPECT_EQ(outfits["Baby"], 3);
+    EXPECT_EQ(beards["Father"], 12);
+    EXPECT_EQ(outfits.count("Cat"), 0u);
+
+    for (std::size_t i = 0; i < page.cells.size(); ++i) {
+        const SheetCell& cell = page.cells[i];
+        SCOPED_TRACE(cell.member + " " + cell.label);
+        ASSERT_LE(cell.x + cell.size, page.image.width);
+        ASSERT_LE(cell.y + cell.size, page.image.height);
+        EXPECT_GE(DistinctColours(page.image, cell), kMinColours);
+        const bool sameKind = i > 0 && page.cells[i - 1].member == cell.member &&
+                              page.cells[i - 1].label.substr(0, 4) == cell.label.substr(0, 4);
+        if (sameKind) {
+            EXPECT_GT(Changed(page.image, page.cells[i - 1], cell), kMinChanged) << "and " << page.cells[i - 1].label;
+        }
+    }
+}
+
 TEST_F(CharacterSheetTest, IsWrittenAsAPng) {
     const std::filesystem::path file = std::getenv("SUNNY_CHARACTER_SHEET")
                                            ? std::filesystem::temp_directory_path() / "sunny-character-sheet.png"
                                            : world.dataDir() / "sheet.png";
     ASSERT_TRUE(content::WriteCharacterSheet(world.engine(), file.string(), kCell));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    const std::filesystem::path looks = file.parent_path() / (file.stem().string() + "-looks.png");
+    ASSERT_TRUE(std::filesystem::exists(looks));
+    EXPECT_GT(std::filesystem::file_size(looks), 10000u);
     if (std::getenv("SUNNY_CHARACTER_SHEET")) std::printf("character sheet: %s\n", file.c_str());
     // Where nothing can be written, the sheet says so.
     EXPECT_FALSE(content::WriteCharacterSheet(world.engine(), "/nonexistent-folder/sheet.png", kCell));
