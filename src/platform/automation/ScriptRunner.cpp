@@ -63,9 +63,24 @@ void ScriptRunner::Fail(const Command& command, const std::string& why) {
     failed = true;
 }
 
+namespace {
+
+// An object by its name, or by its path from a root ("Room3/Interactables/Mother/..."), as the
+// dump writes paths: names that repeat from room to room need one. Active objects only.
+GameObject* FindByNameOrPath(Engine& engine, const std::string& target) {
+    const std::size_t slash = target.find('/');
+    if (slash == std::string::npos) return engine.FindGameObject(target);
+    GameObject* root = engine.FindGameObject(target.substr(0, slash));
+    if (!root || root->transform()->parent()) return nullptr;
+    Transform* found = root->transform()->Find(std::string_view(target).substr(slash + 1));
+    return found && found->gameObject()->activeInHierarchy() ? found->gameObject() : nullptr;
+}
+
+}  // namespace
+
 std::optional<Vector2> ScriptRunner::Resolve(Engine& engine, const std::string& target, const Command& command) {
     if (auto point = ParsePoint(target)) return point;
-    GameObject* go = engine.FindGameObject(target);
+    GameObject* go = FindByNameOrPath(engine, target);
     if (!go) {
         Fail(command, "no object named \"" + target + "\"");
         return std::nullopt;

@@ -236,3 +236,23 @@ TEST_F(ScriptTest, TheDebugOverlayShowsTheLastPressedObjectWithItsInspectedField
 }
 
 }  // namespace
+
+// Names that repeat are reached by path from a root, as a dump writes them.
+TEST_F(ScriptTest, APathFromARootReachesOneOfTwoLikeNamedObjects) {
+    GameObject* room = world.Create("Room");
+    GameObject* shelf = world.Create("Shelf", room->transform());
+    shelf->transform()->SetPosition(button->transform()->position());
+    GameObject* other = world.Create("Button", shelf->transform());  // a second "Button"
+    other->AddComponent<BoxTouchArea>();
+    auto* otherTaps = other->AddComponent<Tappable>();
+    button->SetActive(false);  // the first one out of the way of the tap
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.Load("tap Room/Shelf/Button\n"));
+    EXPECT_TRUE(Run(runner));
+    EXPECT_EQ(otherTaps->clicks, 1);
+
+    ScriptRunner wrong;
+    ASSERT_TRUE(wrong.Load("tap Room/Cupboard/Button\n"));
+    EXPECT_FALSE(Run(wrong));
+    EXPECT_TRUE(world.log().Contains("no object named \"Room/Cupboard/Button\""));
+}
