@@ -41,18 +41,7 @@ void Cradle::OnCharacterCaptured(Interactable* interactable) {
 }
 
 void Cradle::OnCharacterReleased(Interactable* interactable) {
-    if (Character* character = interactable ? interactable->InteractableCharacter : nullptr) {
-        character->isLying = false;
-        character->isSleeping = false;
-    }
-    characterInBed = nullptr;
-    for (Interactable* plush : {plushInBedLeftHand, plushInBedRightHand}) {
-        if (!plush) continue;
-        Invoke([this, plush] {
-            if (!characterInBed && (plush == plushInBedLeftHand || plush == plushInBedRightHand)) sleep_place::SetTouchable(plush, true);
-        }, kTouchBackDelay);
-    }
-    if (sleepingZZZ) sleepingZZZ->SetActive(false);
+    sleep_place::GetUp(*this, interactable, sleepingZZZ, kTouchBackDelay);
 }
 
 bool Cradle::OnOtherInteractableCaptured(Interactable* interactable) {

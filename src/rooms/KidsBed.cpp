@@ -12,18 +12,7 @@ void KidsBed::OnCharacterCaptured(Interactable* interactable) {
 }
 
 void KidsBed::OnCharacterReleased(Interactable* interactable) {
-    if (Character* character = interactable ? interactable->InteractableCharacter : nullptr) {
-        character->isLying = false;
-        character->isSleeping = false;
-    }
-    characterInBed = nullptr;
-    for (Interactable* plush : {plushInBedLeftHand, plushInBedRightHand}) {
-        if (!plush) continue;
-        Invoke([this, plush] {
-            if (!characterInBed && (plush == plushInBedLeftHand || plush == plushInBedRightHand)) sleep_place::SetTouchable(plush, true);
-        }, kTouchBackDelay);
-    }
-    if (SleepingZZZ) SleepingZZZ->SetActive(false);
+    sleep_place::GetUp(*this, interactable, SleepingZZZ, kTouchBackDelay);
 }
 
 bool KidsBed::OnOtherInteractableCaptured(Interactable* interactable) {

@@ -95,4 +95,23 @@ bool TakeDroppedPlush(Place& place, Interactable* interactable, BedPlush* plush,
     return true;
 }
 
+// Getting up: the sleeper is awake and up, the place empty; its plushes become touchable again
+// `touchBackDelay` seconds later if nobody lies there by then; the letters go.
+template <class Place>
+void GetUp(Place& place, Interactable* interactable, platform::GameObject* letters, float touchBackDelay) {
+    if (Character* character = interactable ? interactable->InteractableCharacter : nullptr) {
+        character->isLying = false;
+        character->isSleeping = false;
+    }
+    place.characterInBed = nullptr;
+    for (Interactable* plush : {place.plushInBedLeftHand, place.plushInBedRightHand}) {
+        if (!plush) continue;
+        place.Invoke([&place, plush] {
+            if (!place.characterInBed && (plush == place.plushInBedLeftHand || plush == place.plushInBedRightHand))
+                SetTouchable(plush, true);
+        }, touchBackDelay);
+    }
+    if (letters) letters->SetActive(false);
+}
+
 }  // namespace sleep_place
