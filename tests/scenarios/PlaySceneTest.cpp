@@ -135,3 +135,41 @@ TEST_F(PlaySceneTest, AnObjectOfTheLivingRoomIsCarriedAcrossTheRoomAndComesToRes
 }
 
 }  // namespace
+
+namespace {
+
+// In the whole play scene, with the interface and the dock over the house: the parents'
+// wardrobe opened by taps gives its garments to the finger.
+TEST_F(PlaySceneTest, AGarmentIsTakenFromTheWardrobeOpenedByTaps) {
+    TapButton("PlayButton");
+    world.StepSeconds(1.0f);
+    for (int i = 0; i < 2; ++i) {
+        TapButton("RightArrow");
+        world.StepSeconds(1.3f);
+    }
+    ASSERT_EQ(scene->actualRoom, 3);
+    for (const char* leaf : {"WardrobeDoorLeft", "WardrobeDoorRight"}) {
+        GameObject* door = Find(leaf);
+        ASSERT_NE(door, nullptr);
+        const Vector2 at = world.ScreenPointOf(door->GetComponent<platform::TouchArea>()->worldCenter());
+        world.Press(at);
+        world.Step();
+        world.Release();
+        world.StepSeconds(0.8f);
+    }
+    GameObject* garment = Find("MotherGarment2");
+    ASSERT_NE(garment, nullptr);
+    auto* thing = garment->GetComponent<Interactable>();
+    const Vector2 from = world.ScreenPointOf(thing->TouchCollider->worldCenter());
+    world.Press(from);
+    world.Step();
+    for (int i = 1; i <= 5; ++i) {
+        world.Move(from + Vector2(0.0f, -12.0f * static_cast<float>(i)));
+        world.Step();
+    }
+    EXPECT_TRUE(thing->DragAndDrop->IsDragging);
+    world.Release();
+    world.Step();
+}
+
+}  // namespace
