@@ -137,6 +137,55 @@ platform::Scene* LoadStage(platform::Engine& engine, Stage& stage) {
     return scene;
 }
 
+// A session of drawing cells of the stage: loads it (when the renderer can draw at all), then,
+// from Begin, draws only when asked, at the cell size; afterwards everything is as before.
+class StageSession {
+public:
+    StageSession(platform::Engine& e, const char* what) : engine(e), renderer(platform::Renderer::Of(e)) {
+        if (!renderer.backend().draws()) {
+            platform::Log::Error(std::string(what) + " needs OpenGL: nothing can be drawn");
+            return;
+        }
+        scene = LoadStage(engine, stage);
+    }
+    ~StageSession() {
+        if (!scene) return;
+        if (begun) {
+            renderer.SetTargetSize(0, 0);
+            renderer.drawInEngineFrame = drewInFrame;
+        }
+        engine.scenes().UnloadSceneAsync(scene);
+        engine.Frame(kFrame);
+    }
+    StageSession(const StageSession&) = delete;
+    StageSession& operator=(const StageSession&) = delete;
+
+    bool loaded() const { return scene != nullptr; }
+    // Wakes everything once and sets the renderer to draw `cellSize` square cells on request.
+    void Begin(int cellSize) {
+        begun = true;
+        drewInFrame = renderer.drawInEngineFrame;
+        renderer.drawInEngineFrame = false;
+        engine.Frame(kFrame);
+        renderer.SetTargetSize(cellSize, cellSize);
+    }
+    // Draws the stage through its camera into `picture`.
+    bool Shoot(PixelBuffer& picture) {
+        renderer.Draw();
+        return renderer.ReadPixels(picture);
+    }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    platform::Engine& engine;
+    platform::Renderer& renderer;
+    Stage stage;
+
+private:
+    platform::Scene* scene = nullptr;
+    bool begun = false;
+    bool drewInFrame = true;
+};
+
 // Frames a square view of `height` (scene units) centred on `centre`, from the front.
 void Frame(platform::Camera& camera, const Vector3& centre, float height) {
     const float distance = height * 0.5f / std::tan(glm::radians(kFieldOfView * 0.5f));
@@ -194,18 +243,10 @@ void Label(PixelBuffer& sheet, const std::string& text, int x, int y, int width,
 }  // namespace
 
 bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cellSize) {
-    platform::Renderer& renderer = platform::Renderer::Of(engine);
-    if (!renderer.backend().draws()) {
-        platform::Log::Error("The character sheet needs OpenGL: nothing can be drawn");
-        return false;
-    }
-    Stage stage;
-    platform::Scene* scene = LoadStage(engine, stage);
-    if (!scene) return false;
-    const bool drewInFrame = renderer.drawInEngineFrame;
-    renderer.drawInEngineFrame = false;
-    engine.Frame(1.0f / 60.0f);  // wake everything once
-    renderer.SetTargetSize(cellSize, cellSize);
+    StageSession session(engine, "The character sheet");
+    if (!session.loaded()) return false;
+    Stage& stage = session.stage;
+    session.Begin(cellSize);
 
     int columns = 0;
     for (const CharacterRig& rig : stage.rigs)
@@ -240,8 +281,7 @@ bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cel
             } else {
                 Frame(*stage.camera, ground + Vector3(0.0f, height * 0.5f, 0.0f), std::max(height, 0.7f) * 1.25f);
             }
-            renderer.Draw();
-            if (!renderer.ReadPixels(picture)) {
+            if (!session.Shoot(picture)) {
                 ok = false;
                 break;
             }
@@ -252,22 +292,13 @@ bool RenderCharacterSheet(platform::Engine& engine, CharacterSheet& out, int cel
         }
         ShowFace(rig, 0);
     }
-    renderer.SetTargetSize(0, 0);
-    renderer.drawInEngineFrame = drewInFrame;
-    engine.scenes().UnloadSceneAsync(scene);
-    engine.Frame(1.0f / 60.0f);
     return ok;
 }
 
 bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSize) {
-    platform::Renderer& renderer = platform::Renderer::Of(engine);
-    if (!renderer.backend().draws()) {
-        platform::Log::Error("The page of looks needs OpenGL: nothing can be drawn");
-        return false;
-    }
-    Stage stage;
-    platform::Scene* scene = LoadStage(engine, stage);
-    if (!scene) return false;
+    StageSession session(engine, "The page of looks");
+    if (!session.loaded()) return false;
+    Stage& stage = session.stage;
     // Each human gets its look component, filled from its rig's variants.
     std::array<CharacterOutfit*, kFamilySize> outfits{};
     for (std::size_t i = 0; i < stage.rigs.size(); ++i) {
@@ -277,10 +308,7 @@ bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSiz
         character->CharacterType = TypeOfMember(rig.member);
         outfits[i] = AttachOutfit(*character);
     }
-    const bool drewInFrame = renderer.drawInEngineFrame;
-    renderer.drawInEngineFrame = false;
-    engine.Frame(1.0f / 60.0f);  // wake everything once: the starting looks are put on
-    renderer.SetTargetSize(cellSize, cellSize);
+    session.Begin(cellSize);  // the starting looks are put on
 
     // The cells of each member, in order, drawn into rows of kLooksColumns.
     struct Look {
@@ -334,14 +362,13 @@ bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSiz
             } else {
                 ShowVariant(outfit->Beards, static_cast<int>(n - outfitCount - outfit->HairCuts.size()));
             }
-            engine.Frame(1.0f / 60.0f);
+            engine.Frame(StageSession::kFrame);
             if (look.head) {
                 Frame(*stage.camera, rig.headPivot->position() - Vector3(0.0f, 0.15f, 0.0f), 0.6f);
             } else {
                 Frame(*stage.camera, ground + Vector3(0.0f, height * 0.5f, 0.0f), std::max(height, 0.7f) * 1.25f);
             }
-            renderer.Draw();
-            if (!renderer.ReadPixels(picture)) {
+            if (!session.Shoot(picture)) {
                 ok = false;
                 break;
             }
@@ -354,10 +381,6 @@ bool RenderLooksSheet(platform::Engine& engine, CharacterSheet& out, int cellSiz
         }
         ++row;
     }
-    renderer.SetTargetSize(0, 0);
-    renderer.drawInEngineFrame = drewInFrame;
-    engine.scenes().UnloadSceneAsync(scene);
-    engine.Frame(1.0f / 60.0f);
     return ok;
 }
 
