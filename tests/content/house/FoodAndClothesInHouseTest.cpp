@@ -30,8 +30,6 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr float kLiftAboveTheFinger = 0.06f;  // share of the screen height a carried thing rides above the finger
-
 class FoodAndClothesInHouseTest : public house_testing::HouseFixture {
 protected:
     // Brings a member into room `room` (in view), standing at the room-local floor point, as the
@@ -46,23 +44,13 @@ protected:
     }
 
     Vector2 Head(const Character* c) { return world.ScreenPointOf(c->HeadReceiver->transform()->position()); }
-    static Vector2 FingerFor(Vector2 target) {
-        return target - Vector2(0.0f, kLiftAboveTheFinger * static_cast<float>(platform::Screen::height()));
-    }
 
     // Picks `thing` up, carries it until it shows over `target` and holds it there `frames`
     // frames with the tremble of a real finger, without letting go.
     void CarryAndHold(Interactable* thing, Vector2 target, int frames) {
         ASSERT_NE(thing, nullptr);
-        const Vector2 from = world.ScreenPointOf(thing->TouchCollider->worldCenter());
         const Vector2 to = FingerFor(target);
-        world.Press(from);
-        world.Step();
-        constexpr int kMoves = 20;
-        for (int i = 1; i <= kMoves; ++i) {
-            world.Move(from + (to - from) * (static_cast<float>(i) / kMoves));
-            world.Step();
-        }
+        PickUpAndMoveTo(*thing, to);
         Hold(to, frames);
     }
     // The finger, still down, moves on until the carried thing shows over `target`, and holds.

@@ -16,6 +16,7 @@
 #include "interaction/InteractableDragAndDrop.h"
 #include "platform/input/TouchArea.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 #include "support/GameFixture.h"
@@ -81,6 +82,24 @@ protected:
                 if (c->gameObject()->name == name) return c;
         ADD_FAILURE() << "no family member named " << name;
         return nullptr;
+    }
+
+    // A carried thing rides this share of the screen height above the fingertip.
+    static constexpr float kLiftAboveTheFinger = 0.06f;
+    // Where a finger goes for the thing it carries to show over screen point `shownAt`.
+    static platform::Vector2 FingerFor(platform::Vector2 shownAt) {
+        return shownAt - platform::Vector2(0.0f, kLiftAboveTheFinger * static_cast<float>(platform::Screen::height()));
+    }
+    // A finger presses where `thing` is touched and moves to `finger` in 20 frames, still down.
+    void PickUpAndMoveTo(const Interactable& thing, platform::Vector2 finger) {
+        const platform::Vector2 from = world.ScreenPointOf(thing.TouchCollider->worldCenter());
+        world.Press(from);
+        world.Step();
+        constexpr int kMoves = 20;
+        for (int i = 1; i <= kMoves; ++i) {
+            world.Move(from + (finger - from) * (static_cast<float>(i) / kMoves));
+            world.Step();
+        }
     }
 
     struct CarryBox {

@@ -44,11 +44,8 @@ protected:
 
     Vector2 ScreenOf(const Interactable& thing) { return world.ScreenPointOf(thing.TouchCollider->worldCenter()); }
     Vector2 ScreenOf(const GameObject& go) { return world.ScreenPointOf(go.transform()->position()); }
-    // Where a finger holds a thing so that it is seen over `target`: a carried thing rides 6%
-    // of the screen height above the fingertip.
-    Vector2 FingerOver(const Vector3& target) {
-        return world.ScreenPointOf(target) - Vector2(0.0f, 0.06f * static_cast<float>(platform::Screen::height()));
-    }
+    // Where a finger holds a thing so that it is seen over `target`.
+    Vector2 FingerOver(const Vector3& target) { return FingerFor(world.ScreenPointOf(target)); }
 
     void Tap(const Door& door) {
         const Vector2 at = world.ScreenPointOf(door.GetComponent<platform::TouchArea>()->worldCenter());

@@ -28,18 +28,9 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-// A carried thing is drawn this share of the screen height above the fingertip.
-constexpr float kLiftAboveTheFinger = 0.06f;
-
 class WearablesInHouseTest : public house_testing::HouseFixture {
 protected:
     static InteractableWearable* Worn(Interactable* it) { return it ? it->InteractableWearable : nullptr; }
-
-    // Where the finger goes for the carried thing to show over `target`: things ride a little
-    // above the fingertip.
-    static Vector2 FingerFor(Vector2 target) {
-        return target - Vector2(0.0f, kLiftAboveTheFinger * static_cast<float>(platform::Screen::height()));
-    }
 
     Vector2 ScreenOfBox(const platform::Collider* box) { return world.ScreenPointOf(box->transform()->position()); }
 
@@ -48,15 +39,8 @@ protected:
     // (over `part`, when given).
     void Carry(Interactable* thing, Vector2 target, const platform::Collider* part = nullptr) {
         ASSERT_NE(thing, nullptr);
-        const Vector2 from = world.ScreenPointOf(thing->TouchCollider->worldCenter());
         const Vector2 to = FingerFor(target);
-        world.Press(from);
-        world.Step();
-        constexpr int kMoves = 20;
-        for (int i = 1; i <= kMoves; ++i) {
-            world.Move(from + (to - from) * (static_cast<float>(i) / kMoves));
-            world.Step();
-        }
+        PickUpAndMoveTo(*thing, to);
         for (int i = 0; i < 40; ++i) {
             world.Move(to + Vector2(i % 2 ? 1.0f : -1.0f, 0.0f));
             world.Step();
