@@ -164,6 +164,10 @@ HouseLayout BuildHouse(platform::Scene& scene) {
     layout.dayNightSlider = BuildDayNightSlider(*layout.camera, *layout.ambientLight);
     // After the day and night, whose ambient light the curtains follow.
     PlaceBedtime(layout);
+    PlaceCooking(layout);
+    PlaceSandwiches(layout);  // after cooking: plates serve from its pool of plated dishes
+    PlaceBathroom(layout);
+    PlaceLaundry(layout);  // after the bathroom: the shower tells the machine of fallen clothes
     LeaveRoomForVisitors(scene, layout);
     return layout;
 }

@@ -14,6 +14,7 @@ void BuildPlayRoom(RoomParts& room);        // room 2
 void BuildParentsBedroom(RoomParts& room);  // room 3
 void BuildChildrensBedroom(RoomParts& room);  // room 4
 void BuildBathroom(RoomParts& room);        // room 5, with the laundry corner
+void BuildLaundryCorner(RoomParts& room);   // the washing machine and basket in room 5 (LaundryCorner.cpp)
 // Room 6; returns the garden gate.
 FrontDoor_OpenClose* BuildBackyard(RoomParts& room);
 
