@@ -7,6 +7,7 @@
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableWearable.h"
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -108,7 +109,10 @@ bool HouseInvariants::CheckInteractables(float now, platform::MonkeyViolation& o
                        (interactable->isBusy ? " (busy, not moving home)" : "")};
             return false;
         }
-        if (!interactable->isBusy) {
+        // A worn item stays busy for as long as it is worn: that is its state, not a lock
+        // that an animation forgot to lift.
+        const bool worn = interactable->InteractableWearable && interactable->InteractableWearable->IsWeared;
+        if (!interactable->isBusy || worn) {
             tracked.busySince = -1.0f;
         } else if (tracked.busySince < 0.0f) {
             tracked.busySince = now;

@@ -18,6 +18,7 @@
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableWearable.h"
 #include "platform/automation/Monkey.h"
 #include "platform/automation/MonkeyRunner.h"
 #include "platform/camera/Camera.h"
@@ -291,6 +292,19 @@ TEST_F(HouseInvariantsTest, a_busy_flag_held_past_the_bound_breaks_the_rule) {
     EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) - 5));
     EXPECT_FALSE(Holds(10));
     EXPECT_NE(violation.invariant.find("busy flag"), std::string::npos);
+    EXPECT_NE(violation.detail.find("Cup"), std::string::npos);
+}
+
+TEST_F(HouseInvariantsTest, a_worn_item_stays_busy_for_as_long_as_it_is_worn) {
+    auto* wearable = cup->gameObject()->AddComponent<InteractableWearable>();
+    world.Step();
+    cup->SetBusy(true);  // as wearing sets it
+    wearable->IsWeared = true;
+    EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) + 30)) << violation.detail;
+    // Taken off but left busy: the clock starts again from the taking off.
+    wearable->IsWeared = false;
+    EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) - 5));
+    EXPECT_FALSE(Holds(10));
     EXPECT_NE(violation.detail.find("Cup"), std::string::npos);
 }
 
