@@ -34,6 +34,10 @@ public:
     static constexpr float kSpinSeconds = 2.0f;
     static constexpr float kContentStepY = 0.166f;
     static constexpr float kContentEmptyY = -0.28f;
+    static constexpr float kContentDepthZ = -1.21f;
+    // Local z of the detergent drawer, shut and slid out.
+    static constexpr float kDrawerShutZ = -0.785f;
+    static constexpr float kDrawerOutZ = -1.3f;
 
     WashingMachineState State = WashingMachineState::CLOSED;
     // The pieces that belong to the machine; the shower shows the same pieces.
@@ -48,8 +52,8 @@ public:
     // bottle's look tips over the drawer.
     platform::Vector3 ParticlesPoint{0.0f};
     platform::Vector3 PouringPoint{0.0f};
-    // The bottle's local position while it pours, beside the drawer (its parent's space).
-    platform::Vector3 BottlePouringLocalPosition{0.0f};
+    // Where the bottle stands while it pours and stays afterwards, beside the drawer (world).
+    platform::Vector3 BottlePouringPoint{0.0f};
 
     void OnDraggingOver(Interactable* interactable) override;
     void OnDragExit(Interactable* interactable) override;
