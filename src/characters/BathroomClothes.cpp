@@ -13,7 +13,9 @@
 using platform::Vector3;
 
 void BathroomClothes::Start() {
-    interactable = GetComponentInParent<::Interactable>(true);
+    if (!interactable) interactable = GetComponentInParent<::Interactable>(true);
+    // Shown before its first frame (it waits switched off until a shower drops it): stays shown.
+    if (IsInFloor) return;
     if (View) View->SetLocalScale(Vector3(0.0f));
     if (TouchDetector) TouchDetector->SetEnabled(false);
 }
@@ -21,6 +23,7 @@ void BathroomClothes::Start() {
 void BathroomClothes::Show(float Delay) {
     IsInsideWashingMachine = false;
     IsInFloor = true;
+    if (!interactable) interactable = GetComponentInParent<::Interactable>(true);
     if (interactable) {
         if (interactable->View) interactable->View->transform()->SetLocalScale(Vector3(0.0f));
         interactable->gameObject()->SetActive(true);

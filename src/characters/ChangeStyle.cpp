@@ -12,6 +12,8 @@
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "rooms/HairDryer.h"
+#include "rooms/Shaver.h"
 
 using platform::Vector3;
 
@@ -27,7 +29,11 @@ void Succeed(const Vector3& screen) {
 
 }  // namespace
 
-void ChangeStyle::Start() { interactable = Owner(); }
+void ChangeStyle::Start() {
+    interactable = Owner();
+    hairDryer = GetComponent<::HairDryer>();
+    shaver = GetComponent<::Shaver>();
+}
 
 void ChangeStyle::OnDraggingOverCharacter(Character* character) {
     if (!character || characterToChangeStyle) return;
@@ -86,14 +92,15 @@ void ChangeStyle::Restyle(Character* character) {
         case StyleType::HairColor:
             if (outfit) outfit->ToggleHairColor(false);
             Succeed(screen);
-            // UNBUILT(bathroom): the hair dryer's drop handling, as not captured.
+            // The tool goes home now: its sound ends here.
+            if (hairDryer) hairDryer->OnDrop(false);
             break;
         case StyleType::Beard:
             if (character->CharacterType == CharacterType::Adult_Male) {
                 if (outfit) outfit->ToggleBeard(false);
                 Succeed(screen - Vector3(0.0f, kBeardStarsDrop, 0.0f));
             }
-            // UNBUILT(bathroom): the shaver's drop handling, as not captured.
+            if (shaver) shaver->OnDrop(false);
             break;
     }
 }

@@ -8,6 +8,9 @@
 #include "interaction/InteractableWithCharacter.h"
 #include "platform/tween/Sequence.h"
 
+class HairDryer;
+class Shaver;
+
 class ChangeStyle : public InteractableWithCharacter {
 public:
     static constexpr float kHoverSeconds = 1.0f;
@@ -16,7 +19,9 @@ public:
     static constexpr float kBeardStarsDrop = 50.0f;   // beard stars this much lower
 
     StyleType styleType = StyleType::Haircut;  // scene setting
-    // UNBUILT(bathroom): hairDryer and shaver, the tool sounds while it is carried.
+    // The tool's sound while it is carried, on the same object (found when first active).
+    ::HairDryer* hairDryer = nullptr;
+    ::Shaver* shaver = nullptr;
     ::Interactable* interactable = nullptr;
     platform::Sequence changeStyleTween;           // the pending hover timer
     Character* characterToChangeStyle = nullptr;  // the character pending

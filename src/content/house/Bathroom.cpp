@@ -1,5 +1,6 @@
 // The bathroom with its laundry corner: a shower, the washing machine with its round door and
-// a laundry basket, a washbasin under a mirror, a toilet and a towel rail.
+// a laundry basket, a washbasin under a mirror, a toilet and a towel rail, and the things to
+// wash and groom with. What they do is added by PlaceBathroom (BathroomActivities.cpp).
 #include "content/house/Furniture.h"
 #include "content/house/Openables.h"
 #include "content/house/Rooms.h"
@@ -38,6 +39,14 @@ constexpr float kStoolHeight = 0.55f;
 const Vector3 kScissors{kStool.x - 0.3f, kStoolHeight, kStool.z};
 const Vector3 kHairDryer{kStool.x, kStoolHeight, kStool.z};
 const Vector3 kShaver{kStool.x + 0.3f, kStoolHeight, kStool.z};
+// The washing things: on the shelf under the mirror, at the back of the washbasin, and the mop
+// by the shower.
+constexpr float kBathShelfTop = 1.3f;
+const Vector3 kSponge{0.75f, kBathShelfTop, kBathShelf.z};
+const Vector3 kHairBrush{1.2f, kBathShelfTop, kBathShelf.z};
+const Vector3 kToothbrush{1.45f, kBasinTop, 2.95f};
+const Vector3 kPerfume{0.55f, kBasinTop, 2.95f};
+const Vector3 kMop{-2.92f, 0.0f, 1.7f};
 
 const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
@@ -50,8 +59,6 @@ platform::GameObject* MakeShower(RoomParts& room, const Vector3& position) {
     Block(t, "Tiles", Vector3(tray.x, 2.4f, 0.04f),
           Pattern(ProceduralTexture::Checks(Color(0.6f, 0.85f, 0.95f, 1.0f), Color(0.8f, 0.95f, 1.0f, 1.0f), 4), Vector2(2.0f, 3.0f)),
           Vector3(0.0f, 1.2f, tray.y * 0.5f - 0.02f), 0.0f);
-    Shape(t, "GlassFront", ProceduralMesh::Quad(tray.x * 0.6f, 2.0f), Glass(Color(0.75f, 0.92f, 1.0f, 0.3f)),
-          Vector3(tray.x * 0.2f, 1.1f, -tray.y * 0.5f));
     Shape(t, "Pipe", ProceduralMesh::Cylinder(0.025f, 1.3f, 10), Paint(kChrome), Vector3(0.0f, 1.45f, tray.y * 0.5f - 0.08f));
     Shape(t, "Head", ProceduralMesh::Cone(0.16f, 0.12f, 20), Paint(kChrome), Vector3(0.0f, 2.1f, tray.y * 0.5f - 0.3f), Vector3(180.0f, 0.0f, 0.0f));
     Shape(t, "Arm", ProceduralMesh::Cylinder(0.02f, 0.25f, 8), Paint(kChrome), Vector3(0.0f, 2.12f, tray.y * 0.5f - 0.18f), Vector3(90.0f, 0.0f, 0.0f));
@@ -128,6 +135,11 @@ void BuildBathroom(RoomParts& room) {
     MakeScissors(room, kScissors);
     MakeHairDryer(room, kHairDryer);
     MakeShaver(room, kShaver);
+    MakeSponge(room, kSponge);
+    MakeHairBrush(room, kHairBrush);
+    MakeToothbrush(room, kToothbrush);
+    MakePerfume(room, kPerfume);
+    MakeMop(room, kMop);
 }
 
 }  // namespace content
