@@ -8,6 +8,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
+#include "rooms/CookedDish.h"
 
 namespace {
 
@@ -26,14 +27,17 @@ void Pot::Start() {
 }
 
 void Pot::OnServedContent() {
-    // UNBUILT(cooking): one serving less of the stew (CookedDish.RemoveServing); content stays
-    // only while servings are left. Without stew there is none left.
-    if (interactableServing) interactableServing->hasContent = false;
+    // Content stays only while servings are left; without a stew there is none.
+    if (cookedDishInstance) cookedDishInstance->RemoveServing();
+    if (interactableServing) interactableServing->hasContent = cookedDishInstance && cookedDishInstance->numServings > 0;
     PlaySfx(&SceneSound::Dish);
 }
 
 void Pot::Refill() {
-    // UNBUILT(cooking): has content again when the stew holds two servings or fewer.
+    // An empty stew has nothing to pour, so it needs a serving left.
+    if (interactableServing && cookedDishInstance && cookedDishInstance->numServings > 0 &&
+        cookedDishInstance->numServings <= 2)
+        interactableServing->hasContent = true;
 }
 
 void Pot::CleanContent() {
@@ -42,11 +46,12 @@ void Pot::CleanContent() {
         if (platform::Camera* camera = platform::Camera::main())
             effects->ShowSmokeParticles(camera->WorldToScreenPoint(transform()->position()));
     }
-    // UNBUILT(cooking): empty the stew (CookedDish.CleanContent).
+    if (cookedDishInstance) cookedDishInstance->CleanContent();
     interactableServing->hasContent = false;
     PlaySfx(&SceneSound::OnSmoke);
 }
 
 void Pot::Inspect(platform::FieldReport& out) const {
     out.Field("hasContent", interactableServing && interactableServing->hasContent);
+    out.Field("numServings", cookedDishInstance ? cookedDishInstance->numServings : 0);
 }

@@ -1,7 +1,9 @@
 // The kitchen: fridge, stove with oven, sink, dishwasher and two cupboards along the back wall
 // under one counter, shelves with jars, and a table with chairs in the middle. Things are kept
 // in the fridge, the oven, on the hob and the low shelf; plates and cups stand in the cupboard
-// behind its door; the rubbish bin slides out of the last cupboard when its door opens.
+// behind its door; the rubbish bin slides out of the last cupboard when its door opens. The
+// oven has its light, the sink its turning tap handle and water, the dishwasher its tray; what
+// they do, and the cookware and ingredients, come with the cooking (Cooking.cpp).
 #include "content/house/Furniture.h"
 #include "content/house/Holders.h"
 #include "content/house/Openables.h"
@@ -75,8 +77,14 @@ const Vector3 kMilk{-1.15f, kCounterHeight, 2.5f};
 const Vector3 kYellowCup{2.45f, kTableHeight, -0.1f};
 const Vector3 kBananaPeel{-1.3f, 0.0f, 0.8f};
 const Vector3 kAppleCore{-3.0f, 0.0f, -0.4f};
-const Vector3 kBakingTray{0.65f, kCounterHeight, kKeptZ};  // on the cupboard's worktop
-const Vector3 kCookingPot{-2.7f, kCounterHeight, 2.6f};    // kept on the hob
+const Vector3 kBakingTray{0.87f, kCounterHeight, kKeptZ};  // on the cupboard's worktop
+// The hob's left burners keep the pot, its right ones the frying pan (Cooking.cpp).
+const Vector3 kCookingPot{-2.95f, kCounterHeight, 2.6f};
+// On top of the fridge, out of the way of the food.
+const Vector3 kSaltShaker{-4.15f, 2.2f, 2.5f};
+const Vector3 kPepperShaker{-3.7f, 2.2f, 2.5f};
+const Vector3 kFryingPan{-2.42f, kCounterHeight, 2.6f};
+constexpr float kHobHalf = 0.53f;  // width of each half of the hob's space
 // In the fridge: yoghurts on the middle shelf, the juice box at the bottom.
 const float kFridgeSmallX[3] = {-4.25f, -3.95f, -3.65f};
 const float kFridgeMediumX[2] = {-4.15f, -3.75f};
@@ -91,6 +99,7 @@ const Color kCabinet{0.55f, 0.8f, 0.75f, 1.0f};
 const Color kWorktop{1.0f, 0.93f, 0.8f, 1.0f};
 const Color kSteel{0.78f, 0.8f, 0.84f, 1.0f};
 const Color kTableWood{0.95f, 0.72f, 0.48f, 1.0f};
+const Color kPropPlate{0.98f, 0.98f, 1.0f, 1.0f};
 
 // An open box of panels (back, sides, floor, top) with its solids, so that what is kept
 // inside is seen and rests on something; `top` is the height of the lid's underside.
@@ -153,6 +162,12 @@ Door* MakeStove(RoomParts& room, const Vector3& position) {
               Vector3((static_cast<float>(i) - 1.0f) * 0.3f, size.y - 0.12f, -size.z * 0.5f - 0.02f), Vector3(90.0f, 0.0f, 0.0f));
     Block(t, "OvenInside", Vector3(size.x - 0.2f, kOvenCeiling - kOvenFloor, 0.02f), Paint(Color(0.3f, 0.22f, 0.2f, 1.0f)),
           Vector3(0.0f, (kOvenFloor + kOvenCeiling) * 0.5f, size.z * 0.5f - kPanel - 0.01f), 0.01f);
+    // Lit while the oven works: a warm glow at the back and a light over what is inside.
+    platform::GameObject* light = Group(t, "OvenLight", Vector3(0.0f, kOvenCeiling - 0.06f, 0.0f));
+    Block(light->transform(), "OvenLamp", Vector3(0.3f, 0.05f, 0.05f), Glow(Color(1.0f, 0.75f, 0.35f, 1.0f)),
+          Vector3(0.0f, 0.0f, size.z * 0.5f - kPanel - 0.04f), 0.02f);
+    LampLight(light->transform(), "OvenGlow", Vector3(0.0f, -0.1f, 0.0f), Color(1.0f, 0.65f, 0.3f, 1.0f), 1.2f, 1.6f);
+    light->SetActive(false);
     const Vector3 leaf{size.x - 0.16f, 0.6f, 0.06f};
     return MakeSwingDoor(room, t, {"OvenDoor", Vector3(0.0f, 0.42f, -size.z * 0.5f - leaf.z * 0.5f), leaf, Hinge::Bottom,
                                    Paint(Color(0.35f, 0.3f, 0.32f, 1.0f)), kSteel});
@@ -210,6 +225,19 @@ platform::GameObject* MakeSink(RoomParts& room, const Vector3& position) {
     Shape(t, "Tap", ProceduralMesh::Cylinder(0.03f, 0.35f, 10), Paint(kSteel), Vector3(-0.1f, size.y + 0.17f, 0.3f));
     Shape(t, "Spout", ProceduralMesh::Capsule(0.025f, 0.25f, 10, 4), Paint(kSteel), Vector3(-0.1f, size.y + 0.34f, 0.2f),
           Vector3(90.0f, 0.0f, 0.0f));
+    // The handle on the front of the tap: a wheel with a red knob, turned half round to open.
+    platform::GameObject* handle = Group(t, "TapHandle", Vector3(-0.1f, size.y + 0.22f, 0.26f));
+    Shape(handle->transform(), "TapWheel", ProceduralMesh::Cylinder(0.06f, 0.025f, 16), Paint(kSteel), Vector3(0.0f),
+          Vector3(90.0f, 0.0f, 0.0f));
+    Shape(handle->transform(), "TapKnob", ProceduralMesh::Sphere(0.025f, 10, 8), Paint(Color(1.0f, 0.35f, 0.3f, 1.0f)),
+          Vector3(0.04f, 0.0f, -0.02f));
+    // The running water, from the spout's mouth into the basin; shown while the tap is open.
+    platform::GameObject* water = Group(t, "Water", Vector3(-0.1f, size.y, 0.08f));
+    Shape(water->transform(), "Stream", ProceduralMesh::Cylinder(0.022f, 0.31f, 12), Glass(Color(0.55f, 0.8f, 1.0f, 0.7f)),
+          Vector3(0.0f, 0.17f, 0.0f));
+    Shape(water->transform(), "Splash", ProceduralMesh::Cylinder(0.07f, 0.01f, 16), Glass(Color(0.7f, 0.9f, 1.0f, 0.6f)),
+          Vector3(0.0f, 0.025f, 0.0f));
+    water->SetActive(false);
     Solid(room.solids, "SinkSolid", position + Vector3(0.0f, size.y * 0.5f, 0.0f), size);
     return sink;
 }
@@ -220,7 +248,13 @@ platform::GameObject* MakeDishwasher(RoomParts& room, const Vector3& position) {
     platform::Transform* t = dishwasher->transform();
     Block(t, "Body", Vector3(size.x, size.y - 0.05f, size.z), Paint(kSteel), Vector3(0.0f, (size.y - 0.05f) * 0.5f, 0.0f), 0.04f);
     Block(t, "Worktop", Vector3(size.x, 0.05f, size.z), Paint(kWorktop), Vector3(0.0f, size.y - 0.025f, 0.0f), 0.02f);
-    Block(t, "Rack", Vector3(size.x - 0.2f, 0.05f, size.z - 0.2f), Paint(Color(0.6f, 0.85f, 1.0f, 1.0f)), Vector3(0.0f, 0.35f, 0.0f), 0.02f);
+    // The tray rides out on its rails when the door opens (Dishwasher_OpenClose).
+    platform::GameObject* tray = Group(t, "DishwasherTray", Vector3(0.0f, 0.35f, -0.22f));
+    Block(tray->transform(), "Rack", Vector3(size.x - 0.2f, 0.05f, size.z - 0.2f), Paint(Color(0.6f, 0.85f, 1.0f, 1.0f)),
+          Vector3(0.0f, 0.0f, 0.22f), 0.02f);
+    for (int i = 0; i < 3; ++i)
+        Shape(tray->transform(), "RackPlate" + std::to_string(i), ProceduralMesh::Cylinder(0.13f, 0.02f, 20), Paint(kPropPlate),
+              Vector3((static_cast<float>(i) - 1.0f) * 0.22f, 0.14f, 0.22f), Vector3(90.0f, 0.0f, 0.0f));
     const Vector3 leaf{size.x - 0.06f, size.y - 0.2f, 0.06f};
     MakeSwingDoor(room, t, {"DishwasherDoor", Vector3(0.0f, 0.06f + leaf.y * 0.5f, -size.z * 0.5f - leaf.z * 0.5f), leaf, Hinge::Bottom,
                             Paint(Color(0.88f, 0.9f, 0.95f, 1.0f)), Color(0.4f, 0.6f, 1.0f, 1.0f)});
@@ -279,12 +313,18 @@ void MakeOvenAndHob(RoomParts& room, Door* ovenDoor) {
                                                      .big = {Vector3(kStove.x, kOvenFloor, kKeptZ)},
                                                      .door = ovenDoor});
     ReceiverStorable* hob = MakeStoragePlace(room, {.name = "HobSpace",
-                                                    .boxCentre = Vector3(kStove.x, kCounterHeight + 0.5f, kStove.z - 0.05f),
-                                                    .boxSize = Vector3(1.0f, 1.0f, 0.8f),
+                                                    .boxCentre = Vector3(kCookingPot.x, kCounterHeight + 0.5f, kStove.z - 0.05f),
+                                                    .boxSize = Vector3(kHobHalf, 1.0f, 0.8f),
                                                     .big = {kCookingPot}});
     oven->sharedSpaceReceiver = hob;
     hob->sharedSpaceReceiver = oven;
     KeepOnStart(hob, MakeStorable(MakeCookingPot(room, kCookingPot), StorableSize::BIG));
+    // The pan's burners: one medium thing, the pan from the start.
+    ReceiverStorable* panSpace = MakeStoragePlace(room, {.name = "PanSpace",
+                                                         .boxCentre = Vector3(kFryingPan.x, kCounterHeight + 0.5f, kStove.z - 0.05f),
+                                                         .boxSize = Vector3(kHobHalf, 1.0f, 0.8f),
+                                                         .medium = {kFryingPan}});
+    KeepOnStart(panSpace, MakeStorable(MakeFryingPan(room, kFryingPan), StorableSize::MEDIUM));
     MakeStorable(MakeBakingTray(room, kBakingTray), StorableSize::BIG);
 }
 
@@ -372,6 +412,10 @@ void BuildKitchen(RoomParts& room) {
     MakeStorable(MakeMilk(room, kMilk), StorableSize::MEDIUM);
     MakeStorable(MakeCup(room, "YellowCup", kYellowCup, Color(1.0f, 0.85f, 0.3f, 1.0f)), StorableSize::SMALL);
 
+    for (Interactable* shaker : {MakeShaker(room, "SaltShaker", kSaltShaker, kPropPlate, Color(0.75f, 0.8f, 0.9f, 1.0f)),
+                                 MakeShaker(room, "PepperShaker", kPepperShaker, Color(0.3f, 0.28f, 0.3f, 1.0f),
+                                            Color(0.95f, 0.55f, 0.3f, 1.0f))})
+        MakeStorable(shaker, StorableSize::SMALL);
     FillFridge(room, fridgeDoor);
     MakeOvenAndHob(room, ovenDoor);
     FillCupboard(room, cupboardDoor);

@@ -1,13 +1,36 @@
-// The big things that go in the oven or on the hob: a cooking pot and a baking tray.
+// The kitchen's cookware: the cooking pot with its stew (it goes in the oven or on the hob),
+// the frying pan, a baking tray, the stew's look, and the plated stews a plate is served.
 #pragma once
+
+#include <string>
 
 #include "content/house/Toolkit.h"
 
+class CookedDish;
 class Interactable;
+
+namespace platform {
+class GameObject;
+class ParticleSystem;
+}  // namespace platform
 
 namespace content {
 
+// The open pot, with its stew ("Stew", a CookedDish) showing inside, and the steam above it.
 Interactable* MakeCookingPot(RoomParts& room, const Vector3& position);
 Interactable* MakeBakingTray(RoomParts& room, const Vector3& position);
+// The frying pan: a cluster receiver box ("PanReceiver") holding one food in "PanFood", the
+// touch area that pulls the food out ("PanFoodTouch") and the steam.
+Interactable* MakeFryingPan(RoomParts& room, const Vector3& position);
+// A portion of stew to lie on a plate: its own interactable, eaten by the family.
+Interactable* MakePlatedStew(RoomParts& room, std::string name, const Vector3& position);
+
+// A stew look of `radius` under `parent` at `at` (the content's base), `height` tall at three
+// servings: cream, red, green and pasta views under one content transform. Its CookedDish sits
+// on `host`, or on the look's own object when none is given.
+CookedDish* MakeStewLook(platform::Transform* parent, const std::string& name, const Vector3& at, float radius, float height,
+                         platform::GameObject* host = nullptr);
+// Soft steam rising from `at`, stopped until cooking starts.
+platform::ParticleSystem* MakeSteam(platform::Transform* parent, const Vector3& at);
 
 }  // namespace content
