@@ -66,14 +66,12 @@ float CharacterSelectionDock::MaxScrollFor(int count) const {
 }
 
 void CharacterSelectionDock::Awake() {
-    characterSelectionButtons.reserve(kExpectedButtons);
+    characterSelectionButtons.Reserve(kExpectedButtons);
     activeButtons.reserve(kExpectedButtons);
 }
 
 void CharacterSelectionDock::RegisterButton(CharacterSelectionButton* button) {
-    if (button && std::find(characterSelectionButtons.begin(), characterSelectionButtons.end(), button) ==
-                      characterSelectionButtons.end())
-        characterSelectionButtons.push_back(button);
+    if (button && !characterSelectionButtons.Contains(button)) characterSelectionButtons.Add(button);
 }
 
 void CharacterSelectionDock::Start() {
@@ -304,10 +302,13 @@ void CharacterSelectionDock::PullCharacterFromDock(platform::PointerEventData& e
 
 void CharacterSelectionDock::AddCharacterToDock(Character* character, int position) {
     if (!character) return;
-    auto found = std::find_if(characterSelectionButtons.begin(), characterSelectionButtons.end(),
-                              [character](const CharacterSelectionButton* b) { return b->originalCharacter == character; });
-    if (found == characterSelectionButtons.end()) return;
-    CharacterSelectionButton* button = *found;
+    CharacterSelectionButton* button = nullptr;
+    for (CharacterSelectionButton* candidate : characterSelectionButtons)
+        if (candidate->originalCharacter == character) {
+            button = candidate;
+            break;
+        }
+    if (!button) return;
     activeButtons.erase(std::remove(activeButtons.begin(), activeButtons.end(), button), activeButtons.end());
     const int index = std::clamp(position, 0, static_cast<int>(activeButtons.size()));
     activeButtons.insert(activeButtons.begin() + index, button);
@@ -322,7 +323,7 @@ void CharacterSelectionDock::AddCharacterToDock(Character* character, int positi
 }
 
 void CharacterSelectionDock::Inspect(platform::FieldReport& out) const {
-    out.Field("buttons", static_cast<int>(characterSelectionButtons.size()));
+    out.Field("buttons", static_cast<int>(characterSelectionButtons.Count()));
     out.Field("activeButtons", static_cast<int>(activeButtons.size()));
     out.Field("maxScrollDist", maxScrollDist);
     out.Field("halfWidth", halfWidth);

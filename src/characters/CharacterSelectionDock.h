@@ -13,6 +13,7 @@
 
 #include "platform/core/MathUtil.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RefList.h"
 #include "platform/tween/TweenTypes.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ public:
     platform::Transform* bottomRightAnchor = nullptr;
     platform::Transform* bottomAnchor = nullptr;
 
-    std::vector<CharacterSelectionButton*> characterSelectionButtons;  // in order of registration
+    platform::RefList<CharacterSelectionButton> characterSelectionButtons;  // in order of registration
     std::vector<CharacterSelectionButton*> activeButtons;              // shown now, left to right
     CharacterSelectionButton* actualButton = nullptr;
     Character* actualCharacter = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interaction/InteractableDragAndDrop.h"
+#include "core/RoomController.h"
 #include "interaction/InteractableRole.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/core/Log.h"
@@ -20,6 +20,7 @@ using platform::Vector3;
 
 void Interactable::Awake() {
     initialPosition = transform()->position();
+    homeRoom = GetComponentInParent<RoomController>(true);
     if (Rigidbody) Rigidbody->SetMaxSpeed(std::min(Rigidbody->maxSpeed(), kMaxSpeed));
     if (View) {
         oldLayer = View->layer();
@@ -45,7 +46,7 @@ bool Interactable::IsHeldElsewhere() const {
 // Receiver boxes under the look (a character's body parts) keep their own layer, where drops
 // look for them: repainted, a carried character would never again take a drop.
 void Interactable::SetViewLayerOnTop(GameObject* obj) {
-    if (!obj || obj->layer() == InteractableDragAndDrop::kReceiverLayer) return;
+    if (!obj || obj->layer() == kReceiverLayer) return;
     obj->SetLayer(kOnTopLayer);
     for (int i = 0; i < obj->ChildCount(); ++i) {
         GameObject* child = obj->ChildObject(i);
@@ -59,7 +60,7 @@ void Interactable::SetViewLayerOnTop(GameObject* obj) {
 void Interactable::SetViewLayerOriginal(GameObject* obj) { WalkOriginal(obj, oldLayer); }
 
 void Interactable::WalkOriginal(GameObject* obj, int layer) {
-    if (!obj || obj->layer() == InteractableDragAndDrop::kReceiverLayer) return;
+    if (!obj || obj->layer() == kReceiverLayer) return;
     obj->SetLayer(layer);
     for (int i = 0; i < obj->ChildCount(); ++i) {
         GameObject* child = obj->ChildObject(i);
@@ -101,6 +102,11 @@ void Interactable::MoveToStartingPlace() {
                                " has no drag component and cannot go back to its starting place");
         return;
     }
+    // A thing left in another room goes back into its own room's list, where that room looks
+    // after it and lets it be touched. Characters live in whatever room they are in.
+    if (RoomController* home = homeRoom.Get();
+        home && !InteractableCharacter && GetComponentInParent<RoomController>(true) != home)
+        transform()->SetParent(home->InteractablesGroup ? home->InteractablesGroup : home->transform(), true);
     transform()->SetPosition(initialPosition);
     if (View) View->transform()->SetLocalEulerAngles(GetViewInitialRotation());
 }

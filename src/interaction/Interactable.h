@@ -36,11 +36,14 @@ class InteractableDrinkable;
 class InteractableServing;
 class InteractableContainer;
 class Character;
+class RoomController;
 
 class Interactable : public platform::Component {
 public:
     // The layer an object's look moves to while it is carried: drawn over the house.
     static constexpr int kOnTopLayer = 31;
+    // The layer of receiver boxes, where drops look for them; the carry repaints none of them.
+    static constexpr int kReceiverLayer = 13;
     // No interactable moves faster than this, units/s: above the carry speed and any fall
     // inside a room (8.4 from the ceiling), far below what flings a thing through a wall.
     static constexpr float kMaxSpeed = 16.0f;
@@ -76,6 +79,8 @@ public:
     platform::Vector3 initialPosition{0.0f};
     platform::Vector3 initialViewScale{1.0f};
     platform::Vector3 initialViewRotation{0.0f};
+    // The room it was made in: a respawn brings a thing carried elsewhere back into its list.
+    platform::Ref<RoomController> homeRoom;
     // Respawns turn the look to zero instead of its recorded rotation (set by the drag role).
     bool respawnWithZeroViewRotation = false;
 

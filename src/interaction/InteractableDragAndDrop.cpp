@@ -73,7 +73,10 @@ void InteractableDragAndDrop::Awake() {
     interactableTransform = Interactable->transform();
     interactableRigidbody = Interactable->Rigidbody;
     platform::GameObject* owner = Interactable->gameObject();
-    whileDragAndDrop = owner->GetComponent<IWhileDragAndDropEvents>();
+    std::vector<IWhileDragAndDropEvents*> hearers;
+    owner->GetComponents<IWhileDragAndDropEvents>(hearers);
+    whileDragAndDrop.Reserve(hearers.size());
+    for (IWhileDragAndDropEvents* hearer : hearers) whileDragAndDrop.Add(hearer);
     changeTransform = owner->GetComponent<ChangeTransformOnDrag>();
     if (Interactable->SurfaceCollider) oldDraggingMaterial = Interactable->SurfaceCollider->material();
 }
@@ -165,7 +168,7 @@ void InteractableDragAndDrop::BeginDrag() {
 
     dragAndDropReceivers.Clear();
     frameCount = 0;
-    if (whileDragAndDrop) whileDragAndDrop->OnDrag();
+    for (IWhileDragAndDropEvents* hearer : whileDragAndDrop) hearer->OnDrag();
 }
 
 void InteractableDragAndDrop::MoveDrag(const platform::Vector2& screenPosition) {
@@ -269,7 +272,7 @@ void InteractableDragAndDrop::EndDrag() {
     if (interactableRigidbody && glm::length(interactableRigidbody->velocity()) > kMaxThrowSpeed)
         interactableRigidbody->SetVelocity(ClampLength(interactableRigidbody->velocity(), kMaxThrowSpeed));
     Interactable->TellRoles([captured](InteractableRole& role) { role.OnCarryEnded(captured); });
-    if (whileDragAndDrop) whileDragAndDrop->OnDrop(captured);
+    for (IWhileDragAndDropEvents* hearer : whileDragAndDrop) hearer->OnDrop(captured);
     PlayEffect(OnDropClip, SceneSound::instance() ? SceneSound::instance()->OnDrop : nullptr);
 
     gestureScreenPosition = Vector3(0.0f);

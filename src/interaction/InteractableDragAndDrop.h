@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "interaction/DragAndDropEvents.h"
+#include "interaction/Interactable.h"
 #include "interaction/InteractableRole.h"
 #include "platform/core/MathUtil.h"
 #include "platform/input/PointerHandlers.h"
@@ -44,7 +45,7 @@ class InteractableDragAndDrop : public InteractableRole,
                                 public platform::IPointerDownHandler,
                                 public platform::IPointerUpHandler {
 public:
-    static constexpr int kReceiverLayer = 13;
+    static constexpr int kReceiverLayer = ::Interactable::kReceiverLayer;
     static constexpr int kMaxReceiverHits = 5;
 
     // Scene settings.
@@ -79,7 +80,8 @@ public:
     platform::RefList<IDragAndDropEvents> dragAndDropReceivers;
     platform::PhysicMaterial oldDraggingMaterial;
     ChangeTransformOnDrag* changeTransform = nullptr;
-    IWhileDragAndDropEvents* whileDragAndDrop = nullptr;
+    // Every component on the object that hears its drag begin and its drop, in component order.
+    platform::RefList<IWhileDragAndDropEvents> whileDragAndDrop;
     platform::Vector3 gestureScreenPosition{0.0f};
 
     void OnBeginDrag(platform::PointerEventData& eventData) override;

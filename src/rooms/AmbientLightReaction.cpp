@@ -17,7 +17,6 @@ void AmbientLightReaction::OnEnable() {
 }
 
 void AmbientLightReaction::OnDisable() { StopListening(); }
-void AmbientLightReaction::OnDestroy() { StopListening(); }
 
 void AmbientLightReaction::StopListening() {
     KivvoKit::MessageKit<>::RemoveObserver(AmbientLight::AmbientLightTurnOnMessage, Handler::Member<&AmbientLightReaction::TurnOnLights>(this));

@@ -1,9 +1,11 @@
 // The interactable entity: its look lifted over the house while carried, used-up objects that
 // die and grow back, the overlap flag, and objects that float until they are touched.
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/RoomController.h"
 #include "interaction/InteractionScene.h"
 #include "interaction/KeepRotation.h"
 #include "interaction/UseGravityOnCollision.h"
@@ -92,6 +94,26 @@ TEST_F(InteractableTest, AnObjectThatDiesAndRespawnsComesBackHomeAtUnitScale) {
     EXPECT_FALSE(apple.body->isKinematic());
     EXPECT_TRUE(apple.body->useGravity());
     EXPECT_FALSE(apple.surface->isTrigger());
+}
+
+TEST_F(InteractableTest, AThingLeftInAnotherRoomRespawnsIntoItsOwnRoom) {
+    // Two rooms, each with its list of things; the ball starts in the first one.
+    RoomController* rooms[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        GameObject* roomObject = world.Create("Room" + std::to_string(k));
+        rooms[k] = roomObject->AddComponent<RoomController>();
+        rooms[k]->InteractablesGroup = world.Create("Interactables", roomObject->transform())->transform();
+    }
+    Thing ball = MakeThing("Ball", kHome, [&](Thing& t) { t.root->transform()->SetParent(rooms[0]->InteractablesGroup, true); });
+    Settle();
+    // Worn into the second room and left there, then used up.
+    ball.root->transform()->SetParent(rooms[1]->InteractablesGroup, true);
+    ball.interactable->RespawnImmediately();
+    EXPECT_EQ(ball.root->transform()->parent(), rooms[0]->InteractablesGroup);
+    EXPECT_LT(Length(ball.position() - kHome), 1e-3f);
+    // At home already: it stays where it is in the list.
+    ball.interactable->RespawnImmediately();
+    EXPECT_EQ(ball.root->transform()->parent(), rooms[0]->InteractablesGroup);
 }
 
 TEST_F(InteractableTest, TheOverlapFlagIsSetByAnyTriggerAndClearedByAnyThatLeaves) {

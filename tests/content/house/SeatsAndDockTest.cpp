@@ -96,7 +96,7 @@ TEST_F(SeatsAndDockTest, EverySeatIsACaptorOnItsFurnitureAndTheCatBedTakesOnlyTh
     }
     CharacterSelectionDock* dock = Dock();
     ASSERT_NE(dock, nullptr);
-    EXPECT_EQ(dock->characterSelectionButtons.size(), 6u);
+    EXPECT_EQ(dock->characterSelectionButtons.Count(), 6u);
     for (const char* name : {"Father", "Mother", "Son", "Daughter", "Baby", "Cat"}) {
         ASSERT_NE(Member(name), nullptr) << name;
         ASSERT_NE(Member(name)->selectionButton, nullptr) << name;
