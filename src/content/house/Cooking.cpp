@@ -17,11 +17,8 @@
 #include "interaction/Interactable.h"
 #include "interaction/InteractableCluster.h"
 #include "interaction/InteractableDragAndDrop.h"
-#include "interaction/InteractableServing.h"
-#include "interaction/Pot.h"
 #include "interaction/ReceiverCluster.h"
 #include "interaction/ReceiverStorable.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/input/BoxTouchArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -153,24 +150,6 @@ void StockIngredients(RoomParts& room, HouseLayout& house) {
     }
 }
 
-// The pot shows its stew, takes food through a receiver box over its mouth and steams.
-PotReceiver* WireThePot(Interactable* pot) {
-    if (!pot) return nullptr;
-    platform::Transform* root = pot->transform();
-    platform::Transform* stew = root->Find("View/Stew");
-    CookedDish* dish = stew ? stew->gameObject()->GetComponent<CookedDish>() : nullptr;
-    if (!dish) return nullptr;
-    dish->interactableServing = pot->gameObject()->GetComponent<InteractableServing>();
-    if (auto* vessel = pot->gameObject()->GetComponent<Pot>()) vessel->cookedDishInstance = dish;
-
-    platform::GameObject* box = ReceiverBox(root, "PotReceiver", Vector3(0.0f, 0.2f, 0.0f), Vector3(0.5f, 0.5f, 0.5f));
-    auto* receiver = box->AddComponent<PotReceiver>();
-    receiver->potInteractable = pot;
-    receiver->CoockedDishInstance = dish;
-    if (platform::Transform* steam = root->Find("Steam")) receiver->steamParticles = steam->gameObject()->GetComponent<platform::ParticleSystem>();
-    return receiver;
-}
-
 PanCluster* PanOf(Interactable* pan) {
     platform::Transform* box = pan ? pan->transform()->Find("PanReceiver") : nullptr;
     return box ? box->gameObject()->GetComponent<PanCluster>() : nullptr;
@@ -242,7 +221,7 @@ void MakeTheDishPool(RoomParts& room) {
 
 void PlaceCooking(HouseLayout& house) {
     RoomParts kitchen = PartsOfRoom(house, kKitchen);
-    PotReceiver* pot = WireThePot(ThingNamed(kitchen, "CookingPot"));
+    PotReceiver* pot = MakeThePotCook(ThingNamed(kitchen, "CookingPot"));
     WireTheStove(kitchen, pot, PanOf(ThingNamed(kitchen, "FryingPan")));
     WireTheOven(kitchen, house);
     WireTheTap(kitchen, house.rooms.size() > kKitchen ? house.rooms[kKitchen] : nullptr);

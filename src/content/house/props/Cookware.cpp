@@ -7,6 +7,8 @@
 #include "interaction/InteractableDisposable.h"
 #include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableEdible.h"
+#include "interaction/InteractableServing.h"
+#include "interaction/Pot.h"
 #include "interaction/DragAndDropFromCluster.h"
 #include "interaction/ReceiverCluster.h"
 #include "platform/fx/ParticleSystem.h"
@@ -17,6 +19,7 @@
 #include "rooms/CookedDish.h"
 #include "rooms/PanCluster.h"
 #include "rooms/PanReceiver.h"
+#include "rooms/PotReceiver.h"
 
 namespace content {
 
@@ -104,6 +107,24 @@ Interactable* MakeCookingPot(RoomParts& room, const Vector3& position) {
     MakeStewLook(v, "Stew", Vector3(0.0f, kPotStewBase, 0.0f), 0.16f, kPotStewHeight);
     MakeSteam(it->transform(), Vector3(0.0f, 0.25f, 0.0f));
     return it;
+}
+
+PotReceiver* MakeThePotCook(Interactable* pot) {
+    if (!pot) return nullptr;
+    platform::Transform* root = pot->transform();
+    platform::Transform* stew = root->Find("View/Stew");
+    CookedDish* dish = stew ? stew->gameObject()->GetComponent<CookedDish>() : nullptr;
+    auto* vessel = pot->gameObject()->GetComponent<Pot>();
+    if (!dish || !vessel) return nullptr;
+    dish->interactableServing = pot->gameObject()->GetComponent<InteractableServing>();
+    vessel->cookedDishInstance = dish;
+
+    platform::GameObject* box = ReceiverBoxOn(root, "PotReceiver", Vector3(0.0f, 0.2f, 0.0f), Vector3(0.5f, 0.5f, 0.5f));
+    auto* receiver = box->AddComponent<PotReceiver>();
+    receiver->potInteractable = pot;
+    receiver->CoockedDishInstance = dish;
+    if (platform::Transform* steam = root->Find("Steam")) receiver->steamParticles = steam->gameObject()->GetComponent<platform::ParticleSystem>();
+    return receiver;
 }
 
 Interactable* MakeBakingTray(RoomParts& room, const Vector3& position) {

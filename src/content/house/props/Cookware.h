@@ -8,6 +8,7 @@
 
 class CookedDish;
 class Interactable;
+class PotReceiver;
 
 namespace platform {
 class GameObject;
@@ -30,6 +31,9 @@ Interactable* MakePlatedStew(RoomParts& room, std::string name, const Vector3& p
 // on `host`, or on the look's own object when none is given.
 CookedDish* MakeStewLook(platform::Transform* parent, const std::string& name, const Vector3& at, float radius, float height,
                          platform::GameObject* host = nullptr);
+// Makes the pot (with its Pot serving role) cook: its stew becomes the pot's, and a receiver
+// box over its mouth takes food. None when it is not such a pot.
+PotReceiver* MakeThePotCook(Interactable* pot);
 // Soft steam rising from `at`, stopped until cooking starts.
 platform::ParticleSystem* MakeSteam(platform::Transform* parent, const Vector3& at);
 
