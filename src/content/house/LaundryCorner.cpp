@@ -8,6 +8,7 @@
 #include "content/house/Furniture.h"
 #include "content/house/House.h"
 #include "content/house/Rooms.h"
+#include "content/house/props/BathThings.h"
 #include "content/house/props/Laundry.h"
 #include "interaction/DragAndDropFromCluster.h"
 #include "interaction/Interactable.h"
@@ -18,9 +19,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ProceduralTexture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/Transform.h"
 #include "rooms/ClothesLine.h"
 #include "rooms/LaundryFlasket.h"
+#include "rooms/Shower.h"
 #include "rooms/WashingMachine.h"
 
 namespace content {
@@ -62,7 +65,9 @@ const Vector3 kStreamFromCentre{-0.26f, 0.85f, -0.5f};
 
 const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
-const Color kDetergentBlue{0.55f, 0.45f, 1.0f, 0.9f};
+// The detergent poured into the drawer: a thin purple stream falling from the bottle's cap.
+constexpr SprayDesign kDetergentStream{.color = {0.55f, 0.45f, 1.0f, 0.9f}, .rate = 70.0f, .lifetime = 0.4f, .speed = 0.6f,
+                                       .size = 0.05f, .sizeAtEnd = 0.6f, .gravity = 0.3f, .coneAngle = 8.0f, .radius = 0.015f};
 
 platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& centre, const Vector3& size) {
     platform::GameObject* box = Group(parent, std::move(name), centre);
@@ -89,7 +94,7 @@ ReceiverCluster* OwnedPile(platform::GameObject* box, const std::string& name, c
 platform::GameObject* MakeDrawer(platform::Transform* works) {
     platform::GameObject* drawer = Group(works, "DetergentDrawer", kDrawer);
     platform::Transform* t = drawer->transform();
-    Block(t, "DrawerBox", kDrawerSize, Paint(kPorcelain), Vector3(0.0f), 0.05f);
+    Block(t, "DrawerBox", kDrawerSize, Paint(Color(0.75f, 0.88f, 1.0f, 1.0f)), Vector3(0.0f), 0.05f);
     Block(t, "DrawerWell", Vector3(kDrawerSize.x - 0.15f, 0.02f, kDrawerSize.z - 0.2f), Paint(Color(0.5f, 0.55f, 0.7f, 1.0f)),
           Vector3(0.0f, kDrawerSize.y * 0.5f, 0.02f), 0.02f);
     Block(t, "DrawerHandle", Vector3(0.35f, 0.08f, 0.06f), Paint(Color(1.0f, 0.6f, 0.4f, 1.0f)),
@@ -125,24 +130,6 @@ platform::Transform* MakePorthole(platform::Transform* works) {
     return hinge;
 }
 
-platform::GameObject* MakeDetergentStream(platform::Transform* machine) {
-    platform::GameObject* stream = Group(machine, "DetergentParticles", kStreamFromCentre, Vector3(180.0f, 0.0f, 0.0f));
-    auto* drops = stream->AddComponent<platform::ParticleSystem>();
-    drops->maxParticles = 48;
-    drops->shape = platform::EmitShape::Cone;
-    drops->coneAngle = 8.0f;
-    drops->shapeRadius = 0.015f;
-    drops->startSpeed = 0.6f;
-    drops->startLifetime = 0.4f;
-    drops->startSize = 0.05f;
-    drops->sizeAtEnd = 0.6f;
-    drops->gravityModifier = 0.3f;
-    drops->emissionRate = 70.0f;
-    drops->startColor = kDetergentBlue;
-    drops->colorAtEnd = Color(0.75f, 0.7f, 1.0f, 0.3f);
-    return stream;
-}
-
 WashingMachine* MakeWashingMachine(RoomParts& room, const Vector3& centre) {
     const Vector3 size = kWashingMachineSize;
     platform::GameObject* body = Group(room.view, "WashingMachine", centre);
@@ -165,7 +152,7 @@ WashingMachine* MakeWashingMachine(RoomParts& room, const Vector3& centre) {
     machine->WashingMachineDoor = MakePorthole(works);
     machine->DetergentDrawer = MakeDrawer(works)->transform();
     machine->WashingMachineContent = MakeDrumWashing(works);
-    machine->DetergentParticles = MakeDetergentStream(t);
+    machine->DetergentParticles = MakeSpray(t, "DetergentParticles", kStreamFromCentre, kDetergentStream, Vector3(180.0f, 0.0f, 0.0f))->gameObject();
     machine->ParticlesPoint = world;
     machine->PouringPoint = world + kPouringFromCentre;
     machine->BottlePouringPoint = world + kBottleRestFromCentre;
@@ -190,7 +177,7 @@ LaundryFlasket* MakeLaundryBasket(RoomParts& room, const Vector3& position) {
     Solid(room.solids, "LaundryBasketSolid", position + Vector3(0.0f, kBasketHeight * 0.5f, 0.0f), Vector3(0.6f, kBasketHeight, 0.6f));
 
     const Vector3 boxCentre = position + Vector3(0.0f, kBasketHeight, 0.0f);
-    platform::GameObject* box = ReceiverBox(room.interactables, "LaundryFlasket", boxCentre, Vector3(0.8f, 0.9f, 0.8f));
+    platform::GameObject* box = ReceiverBox(room.interactables, "LaundryFlasket", boxCentre, Vector3(0.8f, 1.2f, 0.8f));
     auto* owner = box->AddComponent<LaundryFlasket>();
     owner->FlasketContent = heap;
     owner->ReceiverCluster = OwnedPile(box, "LaundryFlasket", Vector3(0.0f, -0.3f, 0.0f), 3,
@@ -208,11 +195,12 @@ ClothesLine* MakeClothesLine(RoomParts& room, const Vector3& position) {
               Vector3(x, 0.0f, wallGap * 0.5f), 0.02f);
 
     // The line's pile and the hanging looks share one space, so a look's place is a slot.
-    platform::GameObject* box = ReceiverBox(room.interactables, "ClothesLineReceiver", position + Vector3(0.0f, -0.3f, -0.2f),
-                                            Vector3(kLineLength, 0.9f, 0.8f));
+    // The box reaches well above the rope: a carried piece shows above the finger holding it.
+    const Vector3 boxFromLine{0.0f, -0.1f, -0.2f};
+    platform::GameObject* box = ReceiverBox(room.interactables, "ClothesLineReceiver", position + boxFromLine,
+                                            Vector3(kLineLength, 1.6f, 0.8f));
     auto* owner = box->AddComponent<ClothesLine>();
-    const Vector3 lineInBox(0.0f, 0.3f, 0.2f);
-    owner->ReceiverCluster = OwnedPile(box, "ClothesLine", lineInBox, 6, Vector3(0.0f, -0.05f, -0.2f), Vector2(kLineLength, 0.75f));
+    owner->ReceiverCluster = OwnedPile(box, "ClothesLine", -boxFromLine, 6, Vector3(0.0f, -0.25f, -0.2f), Vector2(kLineLength, 0.75f));
     platform::Transform* garments = Group(t, "ClothesLineGarments", Vector3(0.0f))->transform();
     const auto hang = [garments](const char* name, float x, LaundryClothesType type) {
         platform::Transform* view = Group(garments, name, Vector3(x, 0.0f, 0.0f))->transform();
@@ -240,13 +228,38 @@ void BuildLaundryCorner(RoomParts& room) {
     MakeClothesLine(room, kClothesLine)->FlasketCluster = basket->ReceiverCluster;
 }
 
+namespace {
+
+// The line hangs high on the back wall, where the ray from the camera to it passes the room's
+// ceiling collider first, which hides touch areas behind it. So the line's touch area is moved
+// along those rays to the room's open front, turned to the camera: on the screen it still covers
+// the garments, and nothing else there is touchable.
+void BringLineTouchToTheFront(const RoomParts& room, const platform::Transform* camera) {
+    platform::Transform* touch = room.interactables ? room.interactables->Find("ClothesLineReceiver/ClothesLineTouch") : nullptr;
+    auto* area = touch ? touch->gameObject()->GetComponent<platform::BoxTouchArea>() : nullptr;
+    if (!area || !camera) return;
+    Vector3 eye = camera->position();
+    eye.x = room.root->position().x;  // the camera's pose in this room
+    const Vector3 garments = touch->position();
+    const float front = room.root->position().z + room::kFront;
+    const float share = (front - eye.z) / (garments.z - eye.z);
+    touch->SetPosition(eye + (garments - eye) * share);
+    touch->SetRotation(camera->rotation());
+    area->size *= share;
+}
+
+}  // namespace
+
 void PlaceLaundry(HouseLayout& house) {
     RoomParts room = PartsOfRoom(house, kBathroomNumber);
+    BringLineTouchToTheFront(room, house.camera ? house.camera->transform() : nullptr);
     platform::Transform* box = room.interactables ? room.interactables->Find("WashingMachineReceiver") : nullptr;
     WashingMachine* machine = box ? box->gameObject()->GetComponent<WashingMachine>() : nullptr;
-    if (!machine) return;
-    // UNBUILT(bathroom): the shower tells this machine when someone showers, and the clothes it
-    // drops on the floor are the machine's.
+    Shower* shower = room.view ? room.view->gameObject()->GetComponentInChildren<Shower>(true) : nullptr;
+    if (!machine || !shower) return;
+    // The shower tells the machine when someone showers; the clothes it drops are the machine's.
+    shower->WashingMachine = machine;
+    machine->Clothes = shower->Clothes;
 }
 
 }  // namespace content
