@@ -16,6 +16,7 @@
 #include "rooms/ClothesLine.h"
 #include "rooms/LaundryClothes.h"
 #include "rooms/LaundryFlasket.h"
+#include "support/AllocCounter.h"
 #include "support/GameFixture.h"
 
 namespace rooms_test {
@@ -165,6 +166,9 @@ TEST_F(LaundryBasketAndLineTest, EachGarmentSwingsOutOfStepWithTheOthersAndHangs
         const platform::Quaternion expected = platform::math::Euler(Vector3(10.0f * std::sin(2.0f * t + s.phase), 0.0f, s.tilt));
         EXPECT_NEAR(std::abs(glm::dot(s.view->localRotation(), expected)), 1.0f, 1e-5f) << s.view->gameObject()->name;
     }
+    const testing_support::AllocationScope scope;
+    world.Step(600);
+    EXPECT_EQ(scope.Count(), 0u) << "the wind allocates nothing";
 }
 
 }  // namespace

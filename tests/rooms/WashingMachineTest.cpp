@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "rooms/WashingMachine.h"
+#include "support/AllocCounter.h"
 #include "support/GameFixture.h"
 
 namespace rooms_test {
@@ -136,6 +137,20 @@ TEST_F(WashingMachineTest, TheDoorSwingsWideForClothesCarriedOverItAndBackWhenTh
     machine->OnDragExit(pieces[0]->interactable);
     world.StepSeconds(0.7f);
     EXPECT_NEAR(DoorAngle(), 20.0f, kNear);
+}
+
+TEST_F(WashingMachineTest, ClothesHeldOverTheMachineSwingItsDoorWithoutAllocating) {
+    Shower();
+    const auto hover = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            machine->OnDraggingOver(pieces[0]->interactable);
+            world.Step();
+        }
+    };
+    hover(120);  // warm-up: the tween pool grows to what the door needs
+    const testing_support::AllocationScope scope;
+    hover(600);
+    EXPECT_EQ(scope.Count(), 0u);
 }
 
 TEST_F(WashingMachineTest, EachPieceFillsTheDrumAndTheLastShutsTheDoorAndSlidesTheDrawerOut) {

@@ -46,6 +46,8 @@ constexpr float kLineLength = 2.8f;
 constexpr float kDressAt = -0.85f;
 constexpr float kSocksAt = 0.0f;
 constexpr float kTshirtAt = 0.85f;
+// Up on the wall the garments are drawn larger than the folded pieces, to read from the floor.
+constexpr float kHangingScale = 1.5f;
 // Things to carry.
 const Vector3 kDetergent{-1.95f, kWashingMachineSize.y, 2.25f};
 
@@ -204,6 +206,7 @@ ClothesLine* MakeClothesLine(RoomParts& room, const Vector3& position) {
     platform::Transform* garments = Group(t, "ClothesLineGarments", Vector3(0.0f))->transform();
     const auto hang = [garments](const char* name, float x, LaundryClothesType type) {
         platform::Transform* view = Group(garments, name, Vector3(x, 0.0f, 0.0f))->transform();
+        view->SetLocalScale(Vector3(kHangingScale));
         HangingGarmentLook(view, type);
         return view;
     };
