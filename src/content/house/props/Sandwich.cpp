@@ -33,8 +33,9 @@ constexpr float kLayersLift = 0.06f;
 // What a plate holds lies in this group of the plate's look; a thing put at the holder's
 // usual place, 0.2 up, then rests on the plate.
 constexpr float kContentDrop = -0.095f;
-// The box an ingredient, a fruit or the pot is carried over to reach the plate.
-const Vector3 kPlateReceiverSize{0.5f, 0.6f, 0.5f};
+// The box an ingredient, a fruit or the pot is carried over to reach the plate: tall, since a
+// carried thing rides well above what it is seen over, and more so near the open front.
+const Vector3 kPlateReceiverSize{0.5f, 1.2f, 0.5f};
 // The touch area that pulls the content off covers a tall sandwich too.
 const Vector2 kContentTouchSize{0.55f, 0.65f};
 
