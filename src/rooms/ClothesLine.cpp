@@ -4,7 +4,6 @@
 
 #include "interaction/Interactable.h"
 #include "interaction/InteractableCluster.h"
-#include "interaction/ReceiverCluster.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -56,14 +55,10 @@ void ClothesLine::Show(const Interactable* interactable, bool shown) const {
 }
 
 bool ClothesLine::OnDragEndedOverThis(Interactable* interactable) {
-    if (!interactable || interactable->InteractableType != InteractableType::LAUNDRY_CLOTHES) return false;
-    ::InteractableCluster* member = interactable->InteractableCluster;
-    if (!member || !ReceiverCluster) return false;
-    member->SetParentCluster(ReceiverCluster);
     // The piece waits on the line where its garment hangs.
-    if (const platform::Transform* view = ViewOf(interactable)) ReceiverCluster->FirstMemberLocalPosition = view->localPosition();
-    ReceiverCluster->CollectInteractableCluster(member, false);
-    return true;
+    const platform::Transform* view = ViewOf(interactable);
+    const platform::Vector3 slot = view ? view->localPosition() : platform::Vector3(0.0f);
+    return TakeWashing(interactable, view ? &slot : nullptr);
 }
 
 void ClothesLine::OnInteractableCollected(Interactable* interactable) { Show(interactable, true); }

@@ -2,34 +2,23 @@
 // in the line's pile) and the line shows that kind of garment swinging in the wind; taken
 // off, the garment's look goes and the piece belongs to the basket again, so a piece used up
 // or sent home returns there.
-//
-// It sits on the line's receiver box before the line's pile (ReceiverCluster), so drops come
-// to it first and it hears every piece the pile takes in and gives out.
 #pragma once
 
-#include "interaction/DragAndDropEvents.h"
-#include "interaction/IClusterEvents.h"
-#include "platform/scene/Component.h"
+#include "rooms/LaundryHolder.h"
 
 namespace platform {
 class Transform;
 }
 
-class LaundryClothes;
-class ReceiverCluster;
-
-class ClothesLine : public platform::Component, public IDragAndDropEvents, public IClusterEvents {
+class ClothesLine : public LaundryHolder {
 public:
     // Scene settings.
-    ::ReceiverCluster* ReceiverCluster = nullptr;  // the line's pile
-    ::ReceiverCluster* FlasketCluster = nullptr;   // the basket's pile
+    ::ReceiverCluster* FlasketCluster = nullptr;  // the basket's pile
     // The hanging garments, in the line's pile group's space.
     platform::Transform* DressView = nullptr;
     platform::Transform* SocksView = nullptr;
     platform::Transform* TshirtView = nullptr;
 
-    void OnDraggingOver(Interactable*) override {}
-    void OnDragExit(Interactable*) override {}
     // Hangs washing up; refuses anything else.
     bool OnDragEndedOverThis(Interactable* interactable) override;
 

@@ -1,8 +1,5 @@
 #include "rooms/LaundryFlasket.h"
 
-#include "interaction/Interactable.h"
-#include "interaction/InteractableCluster.h"
-#include "interaction/ReceiverCluster.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
@@ -11,15 +8,6 @@ void LaundryFlasket::Start() {
     // An empty basket still shows the bottom layer of its heap; a pile that woke first has
     // already counted its start pieces.
     if (FlasketContent) FlasketContent->SetLocalScale(platform::Vector3(1.0f, kHeapStep * static_cast<float>(numClothes + 1), 1.0f));
-}
-
-bool LaundryFlasket::OnDragEndedOverThis(Interactable* interactable) {
-    if (!interactable || interactable->InteractableType != InteractableType::LAUNDRY_CLOTHES) return false;
-    ::InteractableCluster* member = interactable->InteractableCluster;
-    if (!member || !ReceiverCluster) return false;
-    member->SetParentCluster(ReceiverCluster);
-    ReceiverCluster->CollectInteractableCluster(member, false);
-    return true;
 }
 
 void LaundryFlasket::OnInteractableCollected(Interactable*) {
