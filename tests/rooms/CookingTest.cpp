@@ -323,6 +323,10 @@ TEST_F(CookingTest, ThePotMakesStewOfFoodButNotOfBreadOrThings) {
     EXPECT_TRUE(pot.it->InteractableServing->hasContent) << "there is stew to serve";
     EXPECT_TRUE(Played(&successClip));
     EXPECT_FALSE(pot.receiver->steamParticles->isPlaying()) << "off the stove it does not steam";
+
+    EXPECT_TRUE(pot.receiver->OnDragEndedOverThis(Food(content::MakeOrange, Vector3(8.0f, 0.0f, 0.0f)))) << "fruit makes stew too";
+    EXPECT_EQ(pot.stew->numServings, 2);
+    EXPECT_TRUE(On(pot.stew->redContent));
 }
 
 TEST_F(CookingTest, ThePotOnTheStoveSteamsWithOneSizzleUntilItLeavesEvenWhenEmptied) {

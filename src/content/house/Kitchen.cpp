@@ -71,18 +71,16 @@ const Vector3 kChairBack{1.6f, 0.0f, 0.45f};
 const Vector3 kApple{1.05f, kTableHeight, -0.55f};
 const Vector3 kBanana{1.55f, kTableHeight, -0.75f};
 const Vector3 kPlate{2.2f, kTableHeight, -0.4f};
-const Vector3 kRedCup{0.95f, kTableHeight, -0.15f};
 const Vector3 kPear{-0.1f, kCounterHeight, 2.5f};
 const Vector3 kMilk{-1.15f, kCounterHeight, 2.5f};
-const Vector3 kYellowCup{2.45f, kTableHeight, -0.1f};
 const Vector3 kBananaPeel{-1.3f, 0.0f, 0.8f};
 const Vector3 kAppleCore{-3.0f, 0.0f, -0.4f};
 const Vector3 kBakingTray{0.87f, kCounterHeight, kKeptZ};  // on the cupboard's worktop
 // The hob's left burners keep the pot, its right ones the frying pan (Cooking.cpp).
 const Vector3 kCookingPot{-2.95f, kCounterHeight, 2.6f};
-// On top of the fridge, out of the way of the food.
-const Vector3 kSaltShaker{-4.15f, 2.2f, 2.5f};
-const Vector3 kPepperShaker{-3.7f, 2.2f, 2.5f};
+// On the table, at either end of its back row.
+const Vector3 kSaltShaker{0.95f, kTableHeight, -0.15f};
+const Vector3 kPepperShaker{2.45f, kTableHeight, -0.1f};
 const Vector3 kFryingPan{-2.42f, kCounterHeight, 2.6f};
 constexpr float kHobHalf = 0.53f;  // width of each half of the hob's space
 // In the fridge: yoghurts on the middle shelf, the juice box at the bottom.
@@ -408,9 +406,7 @@ void BuildKitchen(RoomParts& room) {
         MakeStorable(fruit, StorableSize::SMALL);
     }
     MakePlate(room, "BluePlate", kPlate, Color(0.5f, 0.7f, 1.0f, 1.0f));
-    MakeStorable(MakeCup(room, "RedCup", kRedCup, Color(1.0f, 0.4f, 0.4f, 1.0f)), StorableSize::SMALL);
     MakeStorable(MakeMilk(room, kMilk), StorableSize::MEDIUM);
-    MakeStorable(MakeCup(room, "YellowCup", kYellowCup, Color(1.0f, 0.85f, 0.3f, 1.0f)), StorableSize::SMALL);
 
     for (Interactable* shaker : {MakeShaker(room, "SaltShaker", kSaltShaker, kPropPlate, Color(0.75f, 0.8f, 0.9f, 1.0f)),
                                  MakeShaker(room, "PepperShaker", kPepperShaker, Color(0.3f, 0.28f, 0.3f, 1.0f),

@@ -47,19 +47,16 @@ protected:
         world.StepSeconds(0.5f);
     }
 
-    template <class T>
-    T* Find(const std::string& name) {
-        std::vector<T*> all;
-        world.engine().FindObjectsOfType(all, true);
-        for (T* c : all)
-            if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
-    GameObject* Named(const std::string& name) {
-        platform::Transform* found = layout.rooms[0]->transform()->Find(name);
-        if (!found) ADD_FAILURE() << "no " << name;
+    // The kitchen's object at `path` (under Room0), and its component T.
+    GameObject* Named(const std::string& path) {
+        platform::Transform* found = layout.rooms[0]->transform()->Find(path);
+        if (!found) ADD_FAILURE() << "no " << path;
         return found ? found->gameObject() : nullptr;
+    }
+    template <class T>
+    T* At(const std::string& path) {
+        GameObject* go = Named(path);
+        return go ? go->GetComponent<T>() : nullptr;
     }
     void TapAt(Vector2 at) {
         world.Press(at);
@@ -112,7 +109,7 @@ protected:
 TEST_F(CookingInHouseTest, AnEggFromTheFridgeFriesInThePanOnTheStoveAndStaysFriedWhenPulledOut) {
     Interactable* egg = Thing("Egg");
     Interactable* pan = Thing("FryingPan");
-    PanCluster* cooking = Find<PanCluster>("PanReceiver");
+    PanCluster* cooking = At<PanCluster>("Interactables/FryingPan/PanReceiver");
     ASSERT_TRUE(egg && pan && cooking);
     ASSERT_TRUE(pan->InteractableStorable->IsStored) << "the pan starts on the hob";
 
@@ -145,7 +142,7 @@ TEST_F(CookingInHouseTest, AnEggFromTheFridgeFriesInThePanOnTheStoveAndStaysFrie
 TEST_F(CookingInHouseTest, FoodDroppedInThePotOnTheHobMakesASteamingStewAndGoesBackToItsBasket) {
     Interactable* pot = Thing("CookingPot");
     Interactable* tomato = Thing("TomatoSlice");
-    auto* receiver = Find<PotReceiver>("PotReceiver");
+    auto* receiver = At<PotReceiver>("Interactables/CookingPot/PotReceiver");
     ASSERT_TRUE(pot && tomato && receiver);
     ReceiverCluster* basket = tomato->InteractableCluster->ParentCluster;
     ASSERT_NE(basket, nullptr);
@@ -172,8 +169,8 @@ TEST_F(CookingInHouseTest, FoodDroppedInThePotOnTheHobMakesASteamingStewAndGoesB
 
 TEST_F(CookingInHouseTest, ThePotHeldUnderTheRunningTapIsWashedOut) {
     Interactable* pot = Thing("CookingPot");
-    auto* receiver = Find<PotReceiver>("PotReceiver");
-    KitchenTap* tap = Find<KitchenTap>("KitchenTapTouch");
+    auto* receiver = At<PotReceiver>("Interactables/CookingPot/PotReceiver");
+    KitchenTap* tap = At<KitchenTap>("View/Sink/KitchenTapTouch");
     ASSERT_TRUE(pot && receiver && tap);
     receiver->CoockedDishInstance->AddIngredient(RecipeIngredients::LETTUCE);
 
@@ -194,8 +191,8 @@ TEST_F(CookingInHouseTest, ThePotHeldUnderTheRunningTapIsWashedOut) {
 
 TEST_F(CookingInHouseTest, APotOfStewPutInTheOvenShutsItsDoorLightsItAndRings) {
     Interactable* pot = Thing("CookingPot");
-    auto* receiver = Find<PotReceiver>("PotReceiver");
-    Cooker* oven = Find<Cooker>("Oven");
+    auto* receiver = At<PotReceiver>("Interactables/CookingPot/PotReceiver");
+    Cooker* oven = At<Cooker>("Interactables/Oven");
     ASSERT_TRUE(pot && receiver && oven);
     receiver->CoockedDishInstance->AddIngredient(RecipeIngredients::TOMATO);
     EXPECT_FALSE(oven->OvenLight->activeSelf());
@@ -203,7 +200,7 @@ TEST_F(CookingInHouseTest, APotOfStewPutInTheOvenShutsItsDoorLightsItAndRings) {
     TapDoor("OvenDoor");
     ASSERT_TRUE(oven->OvenDoor->IsDoorOpen);
     Carry(world.ScreenPointOf(pot->TouchCollider->worldCenter()),
-          FingerOver(Find<ReceiverStorable>("OvenSpace")->transform()->position()));
+          FingerOver(At<ReceiverStorable>("Interactables/OvenSpace")->transform()->position()));
     EXPECT_TRUE(pot->InteractableStorable->IsStored);
     EXPECT_FALSE(receiver->isInCooker) << "it left the hob";
     EXPECT_FALSE(oven->OvenDoor->IsDoorOpen) << "the oven shut itself";
@@ -226,6 +223,27 @@ TEST_F(CookingInHouseTest, ThePlatedStewsWaitOutOfSightInTheKitchensPool) {
     }
     for (const Interactable* thing : layout.draggables)
         EXPECT_EQ(thing->gameObject()->GetComponent<CookedDish>(), nullptr) << "pooled dishes are not things lying in the room";
+}
+
+TEST_F(CookingInHouseTest, TheSaltShakerShakesUpsideDownWhileCarriedAndTheDishwasherTraySlidesOutWithItsDoor) {
+    Interactable* salt = Thing("SaltShaker");
+    ASSERT_NE(salt, nullptr);
+    GameObject* grains = salt->View->transform()->Find("Grains")->gameObject();
+    Carry(world.ScreenPointOf(salt->TouchCollider->worldCenter()), FingerOver(Vector3(0.0f, 1.5f, -1.5f)), false);
+    EXPECT_TRUE(grains->activeSelf());
+    const float z = salt->View->transform()->localEulerAngles().z;
+    EXPECT_GT(z, 160.0f) << "turned over";
+    EXPECT_LT(z, 200.0f);
+    LetGo();
+    EXPECT_FALSE(grains->activeSelf());
+    EXPECT_LT(glm::length(salt->View->transform()->localPosition()), 1e-3f) << "upright again";
+
+    platform::Transform* tray = Named("View/Dishwasher/DishwasherTray")->transform();
+    const float in = tray->localPosition().z;
+    TapDoor("DishwasherDoor");
+    EXPECT_NEAR(tray->localPosition().z, -1.0f, 1e-3f);
+    TapDoor("DishwasherDoor");
+    EXPECT_NEAR(tray->localPosition().z, in, 1e-3f);
 }
 
 }  // namespace
