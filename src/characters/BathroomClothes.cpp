@@ -5,6 +5,7 @@
 #include "kits/SceneSound.h"
 #include "kits/SoundKit.h"
 #include "platform/input/TouchArea.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -14,10 +15,15 @@ using platform::Vector3;
 
 void BathroomClothes::Start() {
     if (!interactable) interactable = GetComponentInParent<::Interactable>(true);
-    // Shown before its first frame (it waits switched off until a shower drops it): stays shown.
+    // Shown before its first frame: stays shown.
     if (IsInFloor) return;
     if (View) View->SetLocalScale(Vector3(0.0f));
     if (TouchDetector) TouchDetector->SetEnabled(false);
+    // Until a shower drops it, it is nowhere, as after a wash: no hidden body on the floor.
+    if (interactable) {
+        if (interactable->Rigidbody) interactable->Rigidbody->SetVelocity(Vector3(0.0f));
+        interactable->gameObject()->SetActive(false);
+    }
 }
 
 void BathroomClothes::Show(float Delay) {

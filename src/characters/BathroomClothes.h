@@ -1,9 +1,10 @@
 // BathroomClothes: the clothes a character leaves on the bathroom floor while it showers. They
 // pop up there (Show) and are carried to the washing machine, which collects them (Collect):
-// hidden, back at their starting place, until the next shower.
+// hidden, back at their starting place, until the next shower. Until their first shower they
+// are switched off in the same way.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "interaction/InteractableRole.h"
 
 namespace platform {
 class TouchArea;
@@ -12,7 +13,7 @@ class Transform;
 
 class Interactable;
 
-class BathroomClothes : public platform::Component {
+class BathroomClothes : public InteractableRole {
 public:
     static constexpr float kPopSeconds = 0.2f;
 
@@ -33,4 +34,8 @@ public:
 
 protected:
     void Start() override;
+    // Off the floor (before its first shower, or in the machine) the laundry answers for it.
+    bool IsHeldElsewhere() const override { return !IsInFloor; }
+    // The clothes are reached through the shower and the machine, not through the entity.
+    void FillRoleProperty(::Interactable&) override {}
 };

@@ -35,7 +35,15 @@ void ToiletPaperDispenser::OnInteractableReleased(Interactable*) {
     if (ToiletPaperView)
         ToiletPaperView->SetLocalPosition(
             Vector3(-kPaperStepPerSheet * static_cast<float>(kSheetsPerRoll - RemainingPapers), 0.0f, 0.0f));
-    if (RemainingPapers == 0) ClearPaper();
+    if (RemainingPapers == 0) {
+        ClearPaper();
+        return;
+    }
+    Invoke(
+        [this] {
+            if (RemainingPapers > 0 && TouchDetector) TouchDetector->SetEnabled(true);
+        },
+        kTouchRestSeconds);
 }
 
 void ToiletPaperDispenser::ClearPaper() {

@@ -1,6 +1,7 @@
 // ToiletPaperDispenser: the roll on the wall by the toilet. Its pile hands out five sheets, the
 // roll thinning and the hanging paper creeping back with each; then it is empty and gives no
-// more until a new roll is dropped on it (ToiletPaperDispenserReceiver).
+// more until a new roll is dropped on it (ToiletPaperDispenserReceiver). It, not its pile's
+// touch area, switches that area back on after each sheet, so an empty roll stays untouchable.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ class Transform;
 class ToiletPaperDispenser : public platform::Component, public IClusterEvents {
 public:
     static constexpr std::int32_t kSheetsPerRoll = 5;
+    static constexpr float kTouchRestSeconds = 0.3f;  // the pull area rests after each sheet
 
     // Scene settings.
     platform::Transform* ToiletRollView = nullptr;

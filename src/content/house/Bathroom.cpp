@@ -30,7 +30,7 @@ const Vector2 kLamp{1.0f, 2.55f};  // on the wall above the mirror
 // Things to carry.
 const Vector3 kRubberDuck{0.6f, kBasinTop, 2.6f};
 const Vector3 kSoap{1.45f, kBasinTop, 2.6f};
-const Vector3 kToiletPaper{2.45f, 0.0f, 2.3f};
+const Vector3 kToiletPaper{4.15f, 0.0f, 2.45f};  // a new roll, right of the toilet
 const Vector3 kTowel{0.5f, 0.0f, -0.6f};
 // The grooming tools, on a stool by the toilet.
 const Vector3 kStool{2.3f, 0.0f, 1.0f};
@@ -39,13 +39,15 @@ constexpr float kStoolHeight = 0.55f;
 const Vector3 kScissors{kStool.x - 0.3f, kStoolHeight, kStool.z};
 const Vector3 kHairDryer{kStool.x, kStoolHeight, kStool.z};
 const Vector3 kShaver{kStool.x + 0.3f, kStoolHeight, kStool.z};
-// The washing things: on the shelf under the mirror, at the back of the washbasin, and the mop
-// by the shower.
-constexpr float kBathShelfTop = 1.3f;
-const Vector3 kSponge{0.75f, kBathShelfTop, kBathShelf.z};
-const Vector3 kHairBrush{1.2f, kBathShelfTop, kBathShelf.z};
-const Vector3 kToothbrush{1.45f, kBasinTop, 2.95f};
-const Vector3 kPerfume{0.55f, kBasinTop, 2.95f};
+// The washing things on a low bench in front, far enough apart for a finger to find each, and
+// the mop by the shower.
+const Vector3 kBench{2.5f, 0.0f, -0.45f};
+const Vector2 kBenchTop{1.9f, 0.45f};
+constexpr float kBenchHeight = 0.45f;
+const Vector3 kSponge{kBench.x - 0.7f, kBenchHeight, kBench.z};
+const Vector3 kHairBrush{kBench.x - 0.22f, kBenchHeight, kBench.z};
+const Vector3 kToothbrush{kBench.x + 0.25f, kBenchHeight, kBench.z};
+const Vector3 kPerfume{kBench.x + 0.7f, kBenchHeight, kBench.z};
 const Vector3 kMop{-2.92f, 0.0f, 1.7f};
 
 const Color kPorcelain{0.98f, 0.99f, 1.0f, 1.0f};
@@ -135,6 +137,7 @@ void BuildBathroom(RoomParts& room) {
     MakeScissors(room, kScissors);
     MakeHairDryer(room, kHairDryer);
     MakeShaver(room, kShaver);
+    MakeTable(room, "BathBench", kBench, kBenchTop, kBenchHeight, Color(0.75f, 0.9f, 0.8f, 1.0f));
     MakeSponge(room, kSponge);
     MakeHairBrush(room, kHairBrush);
     MakeToothbrush(room, kToothbrush);

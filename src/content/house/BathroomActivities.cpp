@@ -16,6 +16,7 @@
 #include "content/house/Toolkit.h"
 #include "content/house/props/BathThings.h"
 #include "interaction/Bin.h"
+#include "interaction/DragAndDropFromCluster.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableCluster.h"
 #include "interaction/InteractableDragAndDrop.h"
@@ -91,7 +92,7 @@ constexpr float kSitBack = 0.05f;
 // the diaper bag on the floor by the wall.
 const Vector3 kDispenser{2.5f, 0.75f, 2.98f};
 constexpr float kRollRadius = 0.1f;
-const Vector3 kDiaperBag{3.95f, 0.0f, 1.1f};
+const Vector3 kDiaperBag{4.0f, 0.0f, 0.4f};
 const Vector3 kDiaperBagSize{0.55f, 0.4f, 0.36f};
 
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
@@ -294,7 +295,8 @@ void MakeDispenserLook(RoomParts& room, ToiletPaperDispenser& dispenser) {
 
 void MakePaperDispenser(RoomParts& room) {
     const PileDesign d{.name = "ToiletPaperDispenser",
-                       .base = kDispenser + Vector3(0.0f, -0.1f, -0.15f),
+                       // The hidden sheets wait in front of the wall, where a finger's carry reaches.
+                       .base = kDispenser + Vector3(0.0f, -0.1f, -0.35f),
                        .memberHalfHeight = 0.01f,
                        .separation = Vector2(0.0f, 0.0f),
                        .maxMembers = ToiletPaperDispenser::kSheetsPerRoll,
@@ -304,11 +306,13 @@ void MakePaperDispenser(RoomParts& room) {
                        .touchSize = Vector2(0.3f, 0.4f)};
     Pile pile = MakePile(room, d);
     pile.holder->HideMembers = true;
+    platform::Transform* touch = pile.holder->transform()->Find(d.name + "Touch");
+    // The dispenser decides when its paper can be pulled again.
+    if (touch) touch->GetComponent<DragAndDropFromCluster>()->RestoreTouchAfterReleasting = false;
     for (int k = 0; k < ToiletPaperDispenser::kSheetsPerRoll; ++k)
         MakePaperSheet(pile.members, "ToiletPaperSheet" + std::to_string(k), PileSlot(d, k));
     auto* dispenser = pile.holder->gameObject()->AddComponent<ToiletPaperDispenser>();
-    if (Transform* touch = pile.holder->transform()->Find(d.name + "Touch"))
-        dispenser->TouchDetector = touch->GetComponent<platform::BoxTouchArea>();
+    if (touch) dispenser->TouchDetector = touch->GetComponent<platform::BoxTouchArea>();
     MakeDispenserLook(room, *dispenser);
 
     GameObject* slot = ReceiverBox(room.interactables, "ToiletPaperRollSlot", kDispenser + Vector3(0.0f, 0.0f, -0.15f), Vector3(0.0f),

@@ -76,7 +76,11 @@ Interactable* MakeSoap(RoomParts& room, const Vector3& position) {
 Interactable* MakeToiletPaper(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
         room,
-        {.name = "ToiletPaper", .type = InteractableType::PAPER_ROLL, .mass = 0.2f, .size = Vector3(0.2f, 0.2f, 0.2f)},
+        {.name = "ToiletPaper",
+         .type = InteractableType::PAPER_ROLL,
+         .mass = 0.2f,
+         .size = Vector3(0.2f, 0.2f, 0.2f),
+         .backHome = true},
         position);
     platform::Transform* v = ViewOf(it);
     Shape(v, "Roll", ProceduralMesh::Cylinder(0.1f, 0.2f), Paint(kPropWhite), Vector3(0.0f));
@@ -145,7 +149,7 @@ Interactable* MakeShaver(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeSponge(RoomParts& room, const Vector3& position) {
     const Vector3 size{0.22f, 0.1f, 0.14f};
-    Interactable* it = MakeDraggable(room, {.name = "Sponge", .mass = 0.1f, .size = size, .backHome = true}, position);
+    Interactable* it = MakeDraggable(room, {.name = "ShowerSponge", .mass = 0.2f, .size = size, .backHome = true}, position);
     platform::Transform* v = ViewOf(it);
     Block(v, "Soft", Vector3(size.x, size.y * 0.7f, size.z), Paint(Color(1.0f, 0.88f, 0.35f, 1.0f)),
           Vector3(0.0f, -size.y * 0.15f, 0.0f), 0.035f);
@@ -157,7 +161,7 @@ Interactable* MakeSponge(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeHairBrush(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
-        room, {.name = "HairBrush", .mass = 0.15f, .size = Vector3(0.3f, 0.06f, 0.1f), .backHome = true}, position);
+        room, {.name = "HairBrush", .mass = 0.2f, .size = Vector3(0.3f, 0.06f, 0.1f), .backHome = true}, position);
     platform::Transform* v = ViewOf(it);
     const MaterialPtr wood = Paint(Color(0.95f, 0.6f, 0.75f, 1.0f));
     Block(v, "Handle", Vector3(0.16f, 0.035f, 0.045f), wood, Vector3(0.07f, 0.0f, 0.0f), 0.015f);
@@ -171,7 +175,7 @@ Interactable* MakeHairBrush(RoomParts& room, const Vector3& position) {
 
 Interactable* MakeToothbrush(RoomParts& room, const Vector3& position) {
     Interactable* it = MakeDraggable(
-        room, {.name = "Toothbrush", .mass = 0.1f, .size = Vector3(0.24f, 0.05f, 0.05f), .backHome = true}, position);
+        room, {.name = "Toothbrush", .mass = 0.2f, .size = Vector3(0.24f, 0.05f, 0.05f), .backHome = true}, position);
     platform::Transform* v = ViewOf(it);
     Block(v, "Handle", Vector3(0.2f, 0.025f, 0.03f), Paint(Color(0.4f, 0.75f, 1.0f, 1.0f)), Vector3(0.02f, 0.0f, 0.0f), 0.012f);
     Block(v, "Bristles", Vector3(0.05f, 0.03f, 0.03f), Paint(kPropWhite), Vector3(-0.09f, 0.025f, 0.0f), 0.008f);
@@ -264,14 +268,12 @@ BathroomClothes* MakeShowerClothes(RoomParts& room, const std::string& name, con
     clothes->View = v;
     clothes->TouchDetector = it->TouchCollider;
     clothes->interactable = it;
-    // Nowhere until a shower drops it.
-    it->gameObject()->SetActive(false);
     return clothes;
 }
 
 Interactable* MakePaperSheet(RoomParts& room, const std::string& name, const Vector3& position) {
     const Vector3 size{0.16f, 0.02f, 0.14f};
-    Interactable* it = MakeDraggable(room, {.name = name, .mass = 0.05f, .size = size, .backHome = true}, position);
+    Interactable* it = MakeDraggable(room, {.name = name, .mass = 0.2f, .size = size, .backHome = true}, position);
     Block(ViewOf(it), "Sheet", size, Paint(kPropWhite), Vector3(0.0f), 0.008f);
     Block(ViewOf(it), "Perforation", Vector3(size.x, size.y * 1.05f, 0.01f), Paint(Color(0.85f, 0.9f, 0.95f, 1.0f)),
           Vector3(0.0f, 0.0f, size.z * 0.5f - 0.01f), 0.0f);

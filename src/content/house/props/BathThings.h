@@ -50,7 +50,7 @@ Interactable* MakePerfume(RoomParts& room, const Vector3& position);
 Interactable* MakeMop(RoomParts& room, const Vector3& position);
 // The pack shows one of the three diapers; `bag` is where it hops back to.
 BabyDiapers* MakeDiapers(RoomParts& room, const Vector3& position, platform::Transform* bag);
-// A piece of the clothes left on the floor by a shower: hidden and untouchable until then.
+// A piece of the clothes left on the floor by a shower: switched off until then.
 BathroomClothes* MakeShowerClothes(RoomParts& room, const std::string& name, const Vector3& position, const Color& color,
                                    bool trousers);
 // A sheet of toilet paper, kept hidden in the dispenser's pile.
