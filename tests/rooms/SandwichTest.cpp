@@ -251,7 +251,8 @@ TEST_F(SandwichTest, AUsedUpSandwichGoesBackToItsPoolEmptyAndIsMadeAgain) {
     // Pulled off and eaten.
     world.StepSeconds(0.3f);
     const Vector2 from = world.ScreenPointOf(first->Interactable->transform()->Find("ContentTouch")->position());
-    world.DragFinger(from, from + Vector2(0.0f, 80.0f), 15);
+    world.DragFinger(from, from + Vector2(-160.0f, 40.0f), 20);
+    ASSERT_FALSE(sandwich->interactable->InteractableCluster->IsInCluster) << "pulled off";
     sandwich->interactable->InteractableDisposable->Dispose();
     world.Step();
 
