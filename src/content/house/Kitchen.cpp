@@ -277,8 +277,9 @@ ShellLook KitchenShell() {
     return look;
 }
 
-// The fridge's three compartments, each for several small or several medium things, reachable
-// while its door is open. The juice box and two yoghurts are kept there from the start.
+// The fridge's three compartments, the lower two for several small or several medium things,
+// the top one for a small thing beside the egg and the tofu, reachable while its door is open.
+// The juice box and two yoghurts are kept there from the start.
 void FillFridge(RoomParts& room, Door* door) {
     const float bottoms[3] = {kFridgeFloor, kFridgeShelves[0], kFridgeShelves[1]};
     const float tops[3] = {kFridgeShelves[0], kFridgeShelves[1], kFridgeCeiling};
@@ -289,8 +290,14 @@ void FillFridge(RoomParts& room, Door* door) {
                       .boxCentre = Vector3(kFridge.x, (bottoms[i] + tops[i]) * 0.5f, kFridge.z - 0.05f),
                       .boxSize = Vector3(0.9f, tops[i] - bottoms[i] - 0.04f, 0.7f),
                       .door = door};
-        for (float x : kFridgeSmallX) d.small.emplace_back(x, bottoms[i], kKeptZ);
-        for (float x : kFridgeMediumX) d.medium.emplace_back(x, bottoms[i], kKeptZ);
+        if (i == 2) {
+            // The egg box and the tofu dish stand at either side of the top compartment
+            // (Cooking.cpp); one small thing fits between them.
+            d.small.emplace_back(kFridgeSmallX[1], bottoms[i], kKeptZ);
+        } else {
+            for (float x : kFridgeSmallX) d.small.emplace_back(x, bottoms[i], kKeptZ);
+            for (float x : kFridgeMediumX) d.medium.emplace_back(x, bottoms[i], kKeptZ);
+        }
         places[i] = MakeStoragePlace(room, d);
     }
     KeepOnStart(places[0], MakeStorable(MakeJuiceBox(room, Vector3(kFridgeMediumX[0], kFridgeFloor, kKeptZ)), StorableSize::MEDIUM));
