@@ -230,6 +230,13 @@ TEST_F(SandwichTest, WhatIsPulledOffAPlateIsLooseAndThePlateTakesAgain) {
     EXPECT_FALSE(contentTouch->activeSelf());
     EXPECT_TRUE(plate->Interactable->BetweenInteractablesCollider->enabled());
     EXPECT_TRUE(plate->OnDragEndedOverThis(cake));
+
+    // Eaten now, the apple grows back where it started, as fruit does that never lay on a plate.
+    const Vector3 home = apple->GetInitialPosition();
+    apple->InteractableDisposable->Dispose();
+    world.StepSeconds(2.0f);
+    EXPECT_LT(glm::distance(apple->transform()->position(), home), 0.05f);
+    EXPECT_TRUE(apple->gameObject()->activeSelf());
 }
 
 TEST_F(SandwichTest, AUsedUpSandwichGoesBackToItsPoolEmptyAndIsMadeAgain) {
