@@ -208,6 +208,11 @@ TEST_F(CookingInHouseTest, APotOfStewPutInTheOvenShutsItsDoorLightsItAndRings) {
     world.StepSeconds(1.2f);  // past two seconds after the pot went in
     EXPECT_EQ(Playing(&ovenClip), 1);
     EXPECT_FALSE(oven->OvenLight->activeSelf());
+
+    // Shut in the oven, the pot takes no food.
+    Carry(TouchOf(*Named("Interactables/LettuceLeafPlace/LettuceLeafPlaceTouch")), FingerOver(pot->transform()->position()));
+    EXPECT_EQ(receiver->CoockedDishInstance->numServings, 1);
+    EXPECT_FALSE(receiver->CoockedDishInstance->greenContent->activeSelf());
 }
 
 TEST_F(CookingInHouseTest, ThePlatedStewsWaitOutOfSightInTheKitchensPool) {
