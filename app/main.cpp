@@ -31,6 +31,7 @@
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/HeadlessGlContext.h"
 #include "platform/render/Renderer.h"
+#include "support/AllocCounter.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UiModule.h"
@@ -80,9 +81,11 @@ int RunMonkey(platform::Engine& engine, const CommandLine& cl) {
     platform::UiModule::Of(engine).screen = platform::UiScreen{static_cast<float>(cl.width), static_cast<float>(cl.height)};
     HouseMonkeyTargets targets;
     HouseInvariants invariants(content::RoomBounds());
-    const platform::MonkeyRunSettings settings{.events = cl.monkeyEvents, .seed = cl.seed, .dumpFolder = DataFolder(cl) / "monkey"};
-    platform::Log::Info("Monkey: this program does not count its allocations, so the per-frame allocation check is "
-                        "left to the monkey's test");
+    const platform::MonkeyRunSettings settings{.events = cl.monkeyEvents,
+                                               .seed = cl.seed,
+                                               .allocationCount = &testing_support::AllocationCount,
+                                               .allocatingWorkCount = &HouseInvariants::AllocatingWork,
+                                               .dumpFolder = DataFolder(cl) / "monkey"};
     const platform::MonkeyReport report = platform::MonkeyRunner::Run(engine, targets, invariants, settings);
     std::cout << report.Describe(cl.seed) << "\n"
               << "FIGURE monkey_events_per_s " << static_cast<long long>(report.eventsPerSecond()) << " events/s" << std::endl;

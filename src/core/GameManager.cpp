@@ -6,6 +6,8 @@
 #include "platform/scene/FieldReport.h"
 
 void GameManager::Awake() {
+    // Every draggable listens, also those a pool wakes for the first time while playing.
+    gameStateChanged.Reserve(kExpectedStateListeners);
     if (userInterface) userInterface->SetActive(true);
     if (kivvoIntro) kivvoIntro->SetActive(true);
     if (!allowDebug) {

@@ -4,6 +4,8 @@
 // subscription order. LoadScene swaps the content scene behind the scene curtain.
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 
 #include "core/AppDefinition.h"
@@ -29,6 +31,8 @@ class GameManager : public KivvoKit::Singleton<GameManager> {
 public:
     // Scene setting: when false, the kits' debug logging is switched off at start-up.
     bool allowDebug = false;
+    // Listeners of the game state made room for up front: the house's draggables and more.
+    static constexpr std::size_t kExpectedStateListeners = 2048;
 
     // The kits, scene settings; everything else reaches them through this manager.
     KivvoKit::SoundKit* soundKit = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -82,6 +83,10 @@ void HouseInvariants::TakeBaseline(platform::Engine& engine) {
                 if (value.is_boolean() && EndsWithBusy(key)) flags.push_back({component.get(), key});
         }
     });
+}
+
+std::uint64_t HouseInvariants::AllocatingWork() {
+    return platform::PlayerPrefs::SaveCount() + platform::Engine::Current().firstWakeCount();
 }
 
 bool HouseInvariants::InRoomBox(const Vector3& p, const RoomController& room) const {

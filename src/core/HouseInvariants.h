@@ -13,6 +13,7 @@
 // The room's box is given by the house (HouseBounds), in room-local units.
 #pragma once
 
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ public:
     static constexpr int kSlowCheckFrames = 30;
 
     explicit HouseInvariants(const HouseBounds& bounds);
+
+    // A running count of the game's work that allocates by its nature, for the monkey's
+    // allocation rule: the settings written to a file, and components waking for the first
+    // time (a pooled thing used for the first time, say).
+    static std::uint64_t AllocatingWork();
 
     bool Ready(platform::Engine& engine) override;
     bool Check(platform::Engine& engine, platform::MonkeyViolation& out) override;

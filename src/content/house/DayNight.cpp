@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/house/Furniture.h"
 #include "content/house/House.h"
 #include "content/house/Toolkit.h"
 #include "core/RoomController.h"
@@ -131,9 +132,10 @@ void SwitchLampsAtNight(HouseLayout& house) {
         std::vector<platform::Light*> lights;
         room->RoomView->gameObject()->GetComponentsInChildren(lights, true);
         for (platform::Light* light : lights) {
-            if (light->type != platform::LightType::Point) continue;
-            platform::Transform* lamp = light->transform()->parent();
-            if (lamp) LightsUpAtNight(lamp->gameObject(), light->gameObject());
+            const bool lamp = light->type == platform::LightType::Point && light->gameObject()->tag == furniture::kLampLightTag;
+            if (!lamp) continue;
+            if (platform::Transform* holder = light->transform()->parent())
+                LightsUpAtNight(holder->gameObject(), light->gameObject());
         }
     }
 }

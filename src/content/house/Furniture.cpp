@@ -114,7 +114,8 @@ platform::GameObject* MakeFloorLamp(RoomParts& room, std::string name, const Vec
     Shape(t, "Pole", ProceduralMesh::Cylinder(0.03f, kHeight, 10), Paint(Color(0.6f, 0.55f, 0.55f, 1.0f)), Vector3(0.0f, kHeight * 0.5f, 0.0f));
     Shape(t, "Shade", ProceduralMesh::Cone(0.34f, 0.4f), Paint(shade), Vector3(0.0f, kHeight + 0.05f, 0.0f));
     Shape(t, "Bulb", ProceduralMesh::Sphere(0.09f), Glow(kBulbColor), Vector3(0.0f, kHeight - 0.1f, 0.0f));
-    LampLight(t, name + "Light", Vector3(0.0f, kHeight - 0.2f, -0.3f), kLampLight, kLampRange, kLampIntensity);
+    platform::Light* light = LampLight(t, name + "Light", Vector3(0.0f, kHeight - 0.2f, -0.3f), kLampLight, kLampRange, kLampIntensity);
+    light->gameObject()->tag = kLampLightTag;
     return lamp;
 }
 
@@ -125,7 +126,8 @@ platform::GameObject* MakeTableLamp(RoomParts& room, std::string name, const Vec
     Shape(t, "Stem", ProceduralMesh::Cylinder(0.02f, 0.2f, 8), Paint(Color(0.7f, 0.65f, 0.6f, 1.0f)), Vector3(0.0f, 0.28f, 0.0f));
     Shape(t, "Shade", ProceduralMesh::Cone(0.2f, 0.24f), Paint(shade), Vector3(0.0f, 0.44f, 0.0f));
     Shape(t, "Bulb", ProceduralMesh::Sphere(0.05f, 12, 8), Glow(kBulbColor), Vector3(0.0f, 0.36f, 0.0f));
-    LampLight(t, name + "Light", Vector3(0.0f, 0.4f, -0.3f), kLampLight, kLampRange * 0.7f, kLampIntensity * 0.8f);
+    platform::Light* light = LampLight(t, name + "Light", Vector3(0.0f, 0.4f, -0.3f), kLampLight, kLampRange * 0.7f, kLampIntensity * 0.8f);
+    light->gameObject()->tag = kLampLightTag;
     return lamp;
 }
 
@@ -138,7 +140,8 @@ platform::GameObject* MakeWallLamp(RoomParts& room, std::string name, const Vect
           Vector3(90.0f, 0.0f, 0.0f));
     Shape(t, "Shade", ProceduralMesh::Cone(0.22f, 0.26f), Paint(shade), Vector3(0.0f, 0.05f, -kArm));
     Shape(t, "Bulb", ProceduralMesh::Sphere(0.08f), Glow(kBulbColor), Vector3(0.0f, -0.04f, -kArm));
-    LampLight(t, name + "Light", Vector3(0.0f, -0.3f, -kArm - 0.8f), kLampLight, kLampRange * 1.2f, kLampIntensity);
+    platform::Light* light = LampLight(t, name + "Light", Vector3(0.0f, -0.3f, -kArm - 0.8f), kLampLight, kLampRange * 1.2f, kLampIntensity);
+    light->gameObject()->tag = kLampLightTag;
     return lamp;
 }
 

@@ -22,6 +22,9 @@ constexpr float kCounterHeight = 0.95f;
 constexpr float kBedHeight = 0.6f;        // top of the mattress
 constexpr float kSideTableHeight = 0.7f;
 constexpr float kBoardThickness = 0.05f;  // shelf boards and table tops
+// The tag of a lamp's light: lamps come on at night, other lights (the oven's) follow their own
+// furniture.
+inline constexpr const char* kLampLightTag = "LampLight";
 }  // namespace furniture
 
 platform::GameObject* MakeTable(RoomParts& room, std::string name, const Vector3& position, Vector2 top, float height,

@@ -24,6 +24,7 @@ int Animator::FindState(std::string_view name) const {
 void Animator::Bind(State& state) {
     state.bindings.clear();
     if (state.clip) {
+        state.bindings.reserve(state.clip->tracks.size());
         for (const AnimationTrack& track : state.clip->tracks) {
             Transform* target = track.path.empty() ? transform() : transform()->Find(track.path);
             if (target) state.bindings.push_back(Binding{Ref<Transform>(target), &track});
@@ -139,6 +140,13 @@ void Animator::Evaluate() {
             case AnimatedProperty::LocalScale: target->SetLocalScale(w < 1.0f ? glm::mix(b.fromValue, v, w) : v); break;
         }
     }
+}
+
+void Animator::Start() {
+    // Every state is bound as the animator starts, so that the first play of one during play
+    // finds its transforms without growing a list.
+    for (State& state : states)
+        if (!state.bound) Bind(state);
 }
 
 void Animator::OnEnable() {

@@ -70,6 +70,7 @@ public:
     void Inspect(FieldReport& out) const override;
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 

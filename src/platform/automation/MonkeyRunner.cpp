@@ -50,9 +50,11 @@ MonkeyReport MonkeyRunner::Run(Engine& engine, IMonkeyTargetFinder& targets, IMo
     // The last gesture lifts its fingers before the run ends, so the game is left at rest.
     while (monkey.events() < settings.events || monkey.fingersDown() > 0) {
         monkey.BeforeFrame(engine, targets);
+        const std::uint64_t workBefore = settings.allocatingWorkCount ? settings.allocatingWorkCount() : 0;
         const std::uint64_t before = settings.allocationCount ? settings.allocationCount() : 0;
         engine.Frame(settings.deltaTime);
-        const std::uint64_t allocations = settings.allocationCount ? settings.allocationCount() - before : 0;
+        std::uint64_t allocations = settings.allocationCount ? settings.allocationCount() - before : 0;
+        if (settings.allocatingWorkCount && settings.allocatingWorkCount() != workBefore) allocations = 0;
         ++report.frames;
         report.events = monkey.events();
         report.gesture = MonkeyGestureName(monkey.gesture());

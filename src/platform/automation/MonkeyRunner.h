@@ -40,6 +40,9 @@ struct MonkeyRunSettings {
     // The program's running count of heap allocations; null when it does not count them, and
     // then the allocation rule is skipped.
     std::uint64_t (*allocationCount)() = nullptr;
+    // A running count of work that allocates by its nature (the settings written to a file);
+    // a frame in which it grows is not held to the allocation rule. Null when there is none.
+    std::uint64_t (*allocatingWorkCount)() = nullptr;
     // Where the scene dump of a violation goes (the current folder when empty).
     std::filesystem::path dumpFolder;
 };

@@ -93,6 +93,8 @@ public:
     }
 
     void Add(Handler handler) { handlers.push_back(Slot{std::move(handler), true}); }
+    // Room for `count` handlers, so that subscribing while playing never grows the list.
+    void Reserve(std::size_t count) { handlers.reserve(count); }
 
     template <auto Method, class T>
     void Add(T* obj) { Add(Handler::template Member<Method>(obj)); }

@@ -131,6 +131,7 @@ void Engine::TurnOn(Component* c) {
     if (c->IsDestroyPending()) return;
     if (!c->awoken) {
         c->awoken = true;
+        ++firstWakes;
         c->Awake();
     }
     if (!c->isEnabled || c->isOn || !c->owner->isActiveInHierarchy) return;
@@ -177,6 +178,7 @@ void Engine::RunStarts() {
         c->startQueued = false;
         if (c->isOn && !c->started) {
             c->started = true;
+            ++firstWakes;
             c->Start();
         }
     }

@@ -3,6 +3,7 @@
 // a time (the game's, or a test's).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -94,6 +95,9 @@ public:
     void FlushDestroyed();
 
     std::size_t objectCount() const { return liveObjects; }
+    // Awakes and Starts run so far: a component's first wake finds its lists and subscriptions
+    // and may allocate, so a check that frames allocate nothing leaves those frames alone.
+    std::uint64_t firstWakeCount() const { return firstWakes; }
     // Components the frame visits for Update and LateUpdate: enabled ones with either of their
     // own (a component whose two are the base's leaves the walk after its first frame).
     std::size_t updatingComponentCount() const;
@@ -134,6 +138,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::size_t> freeObjectIndices;
     std::size_t liveObjects = 0;
+    std::uint64_t firstWakes = 0;
     std::vector<Component*> updateList;
     bool updateListHoles = false;
     std::vector<Ref<Component>> startQueue;

@@ -3,6 +3,7 @@
 // in memory only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     static void DeleteAll();
     // Changes are written as they happen; Save is kept for callers that ask for it explicitly.
     static void Save();
+    // Saves attempted since the store was opened (see PrefsStore::saveCount).
+    static std::uint64_t SaveCount();
 
     static PrefsStore& Store();
 };

@@ -160,6 +160,7 @@ bool PrefsStore::ClearTemporary(const std::filesystem::path& temporary, std::str
 
 bool PrefsStore::Save() {
     if (file.empty()) return true;
+    ++saves;
     auto temporary = file;
     temporary += ".tmp";
     const auto fail = [&](const std::string& what) {

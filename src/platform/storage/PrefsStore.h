@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +31,9 @@ public:
     void Load();
     // Writes everything now. Returns false (and logs) when the folder can't be written.
     bool Save();
+    // How many saves were attempted: writing a file allocates by its nature, so a check that
+    // frames allocate nothing leaves the frames that saved alone.
+    std::uint64_t saveCount() const { return saves; }
 
     // Replaces the values with those in `text` (the file's format). False, with the reason,
     // when the text is not a store at all; values of the wrong kind are skipped with a warning.
@@ -61,6 +65,7 @@ private:
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
+    std::uint64_t saves = 0;
     CrashPoint crashPoint = CrashPoint::None;
 };
 

@@ -57,6 +57,16 @@ TweenRunner::TweenRunner() {
     active.reserve(1024);
     freeSlots.reserve(1024);
     scratch.reserve(64);
+    // Sequences made up front, so that a new most-at-once during play (the whole house
+    // animating) finds one ready instead of growing the list.
+    constexpr std::uint32_t kSequencesMadeAhead = 128;
+    sequences.reserve(kSequencesMadeAhead);
+    freeSequences.reserve(kSequencesMadeAhead);
+    for (std::uint32_t i = 0; i < kSequencesMadeAhead; ++i) {
+        sequences.emplace_back();
+        sequences.back().children.reserve(8);
+        freeSequences.push_back(kSequencesMadeAhead - 1 - i);
+    }
 }
 
 TweenRunner::~TweenRunner() = default;

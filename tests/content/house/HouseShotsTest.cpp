@@ -22,6 +22,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/GameObject.h"
 #include "rooms/AmbientLight.h"
+#include "rooms/AmbientLightReaction.h"
 
 namespace {
 
@@ -205,7 +206,9 @@ TEST_P(HouseShotsTest, EveryRoomIsClearlyDarkerAtNightWithItsLampsLit) {
         layout.rooms[static_cast<std::size_t>(n)]->RoomView->gameObject()->GetComponentsInChildren(lights, true);
         int lamps = 0;
         for (const platform::Light* lamp : lights) {
-            if (lamp->type != platform::LightType::Point) continue;
+            // Lamps switch on at night; other lights (the oven's) follow what they light.
+            if (lamp->type != platform::LightType::Point || !lamp->GetComponentInParent<AmbientLightReaction>(true))
+                continue;
             ++lamps;
             EXPECT_TRUE(lamp->gameObject()->activeInHierarchy()) << lamp->gameObject()->Path();
         }

@@ -128,7 +128,8 @@ TEST_P(FastDragTest, KeepsEveryThingInItsRoomWithoutARescue) {
 INSTANTIATE_TEST_SUITE_P(Reproductions, FastDragTest,
                          ::testing::Values(FastDrag{6, "WateringCan", {2.0f, 360.0f}, 0.10f},  // the seed bag went through the fence
                                            FastDrag{0, "BluePlate", {640.0f, 5.0f}, 0.10f, true},  // the yellow cup left the house
-                                           FastDrag{2, "GreenBlock", {640.0f, 5.0f}, 0.10f}),  // the red block, into the kitchen
+                                           FastDrag{2, "GreenBlock", {640.0f, 5.0f}, 0.10f},  // the red block, into the kitchen
+                                           FastDrag{4, "LittleTeddy", {1279.0f, 360.0f}, 0.10f}),  // the baby bottle, into the bathroom
                          [](const ::testing::TestParamInfo<FastDrag>& drag) { return std::string(drag.param.thing); });
 
 // The fastest fling a script can make (five moves, the fewest that toss), past each boundary

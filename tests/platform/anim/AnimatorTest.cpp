@@ -144,6 +144,18 @@ TEST_F(WorldTest, AnAnimatorNotYetActiveSnapsAndFadingAllocatesNothing) {
     EXPECT_EQ(scope.Count(), 0u);
 }
 
+TEST_F(WorldTest, TheFirstPlayOfEachStateAfterTheStartAllocatesNothing) {
+    Poser poser(world);  // started, nothing played yet
+    const testing_support::AllocationScope scope;
+    for (const char* state : {"Up", "Down", "Wave", "Side"}) {
+        poser.animator->Play(state);
+        world.Step(3);
+    }
+    EXPECT_EQ(scope.Count(), 0u);
+    world.Step(60);
+    EXPECT_NEAR(poser.height(), 2.0f, 1e-3f) << "the last state played holds the arm";
+}
+
 TEST_F(WorldTest, AnimatorPlaysAStateOnAChildAndReportsItsLength) {
     GameObject* body = world.Create("Body");
     GameObject* arm = world.Create("Arm", body->transform());

@@ -206,6 +206,33 @@ TEST_F(MonkeyRunnerTest, a_frame_that_allocates_after_the_warm_up_breaks_the_all
     EXPECT_EQ(report.frames, 11u);  // the first frame after the ten of the warm-up
 }
 
+// Work that allocates by its nature (writing the settings) excuses the frames it happens in,
+// and only those.
+std::uint64_t g_savesSoFar = 0;
+std::uint64_t SavesSoFar() { return g_savesSoFar; }
+class SavesEveryThirdFrame : public Component {
+public:
+    int frame = 0;
+    std::vector<std::vector<int>> kept;
+    void Update() override {
+        if (++frame % 3 != 0) return;
+        ++g_savesSoFar;
+        kept.emplace_back(8, 0);
+    }
+};
+
+TEST_F(MonkeyRunnerTest, frames_that_save_may_allocate_and_the_others_may_not) {
+    auto* saver = world.Create("Saver")->AddComponent<SavesEveryThirdFrame>();
+    saver->kept.reserve(1000);
+    BreakAt never;
+    MonkeyRunSettings settings = Settings(300);
+    settings.allocatingWorkCount = &SavesSoFar;
+    EXPECT_TRUE(MonkeyRunner::Run(world.engine(), targets, never, settings).passed);
+    // The same allocations without the work that excuses them break the rule.
+    settings.allocatingWorkCount = nullptr;
+    EXPECT_FALSE(MonkeyRunner::Run(world.engine(), targets, never, settings).passed);
+}
+
 // The smallest house: room 1 with one interactable, the scene controller and the camera at
 // room 1's position.
 class HouseInvariantsTest : public testing_support::GameFixture {
@@ -368,8 +395,8 @@ TEST_F(MonkeyInTheHouseTest, the_house_offers_its_draggables_tappables_arrows_an
 
 // A bounded run; the long soak runs from the game binary (sunnyrooms --headless --monkey).
 TEST_F(MonkeyInTheHouseTest, a_seeded_monkey_keeps_the_house_rules_and_allocates_nothing_after_warm_up) {
-    // A returning player: the one-off settings write of the very first Play is behind them, so
-    // every frame of the run is a steady one.
+    // A returning player; the frames that write the settings (each Play counts the plays) or
+    // wake a component for the first time are excused, as in the game binary's monkey.
     platform::PlayerPrefs::SetInt("play_num", 1);
     HouseMonkeyTargets targets;
     HouseInvariants invariants(content::RoomBounds());
@@ -378,6 +405,7 @@ TEST_F(MonkeyInTheHouseTest, a_seeded_monkey_keeps_the_house_rules_and_allocates
     settings.seed = 1;
     settings.dumpFolder = world.dataDir() / "monkey";
     settings.allocationCount = &testing_support::AllocationCount;
+    settings.allocatingWorkCount = &HouseInvariants::AllocatingWork;
     const MonkeyReport report = MonkeyRunner::Run(world.engine(), targets, invariants, settings);
     EXPECT_TRUE(report.passed) << report.Describe(settings.seed);
     EXPECT_GE(report.events, settings.events);
