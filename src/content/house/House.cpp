@@ -7,6 +7,7 @@
 #include "content/house/Furnishings.h"
 #include "content/house/Outside.h"
 #include "content/hud/DayNightSlider.h"
+#include "content/house/RoomShell.h"
 #include "content/house/Rooms.h"
 #include "content/house/Toolkit.h"
 #include "core/CameraController2D.h"
@@ -73,8 +74,11 @@ platform::Camera* MakeCamera(platform::Scene& scene) {
     camera->nearClipPlane = kNearClip;
     camera->farClipPlane = kFarClip;
     camera->backgroundColor = kSky;
-    // Only the room in view takes touches, and walls and furniture hide what is behind them.
-    eye->AddComponent<platform::PointerRaycaster>()->areaFilter = &TouchableInRoomInView;
+    // Only the room in view takes touches, and walls and furniture hide what is behind them;
+    // the unseen lids over the rooms hide nothing.
+    auto* raycaster = eye->AddComponent<platform::PointerRaycaster>();
+    raycaster->areaFilter = &TouchableInRoomInView;
+    raycaster->occluderMask = ~(1u << kLidLayer);
     eye->AddComponent<platform::CameraBlur>()->SetEnabled(false);
     auto* fit = eye->AddComponent<CameraController2D>();
     fit->CameraPosition_Phone = kPhonePosition;

@@ -1,5 +1,7 @@
 #include "content/house/RoomShell.h"
 
+#include "platform/physics/BoxCollider.h"
+
 #include <algorithm>
 #include <string>
 
@@ -126,8 +128,10 @@ void MakeSideSolid(RoomParts& room, bool left) {
 
 void MakeLid(RoomParts& room) {
     const float depth = room::kBackWall + room::kBackWallDepth - room::kFront;
-    Solid(room.solids, "CeilingSolid", Vector3(0.0f, room::kCeiling + kLidHeight * 0.5f, room::kFront + depth * 0.5f),
-          Vector3(room::kSpacing, kLidHeight, depth));
+    platform::BoxCollider* lid = Solid(room.solids, "CeilingSolid",
+                                       Vector3(0.0f, room::kCeiling + kLidHeight * 0.5f, room::kFront + depth * 0.5f),
+                                       Vector3(room::kSpacing, kLidHeight, depth));
+    lid->gameObject()->SetLayer(kLidLayer);
 }
 
 void MakeWindow(platform::Transform* parent, const Opening& hole, const Color& frame, int index) {

@@ -41,6 +41,8 @@ void MakeRoomShell(RoomParts& room, const ShellLook& look);
 void MakeFloor(RoomParts& room, MaterialPtr top, const Color& slab);
 void MakeBackWall(RoomParts& room, const WallLook& look, std::vector<Opening> openings);
 void MakeSideWall(RoomParts& room, const WallLook& look, bool left);
+// The layer of the unseen lids: the camera looks down through them, so they hide no touch area.
+constexpr int kLidLayer = 14;
 // An unseen collider over the room at wall height, so nothing tossed leaves it upwards.
 void MakeLid(RoomParts& room);
 void MakeWindow(platform::Transform* parent, const Opening& hole, const Color& frame, int index);

@@ -9,6 +9,7 @@
 #include "content/house/Toolkit.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
+#include "platform/input/BoxTouchArea.h"
 #include "platform/input/TouchArea.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/input/EventSystem.h"
@@ -248,6 +249,22 @@ TEST_P(TouchThroughWallsTest, NoPressReachesTheThingsOfAnotherRoom) {
             }
         EXPECT_EQ(reached, "") << "room " << n;
     }
+}
+
+// The camera looks down into the rooms through their unseen lids: those hide nothing, so a
+// touch area high on the back wall (a clothes line, a top shelf) takes its press.
+TEST_P(TouchThroughWallsTest, ATouchAreaHighOnTheBackWallTakesItsPress) {
+    ShowRoom(1);
+    platform::GameObject* high = world.Create("HighOnTheWall", layout.rooms[1]->RoomView);
+    high->transform()->SetLocalPosition(Vector3(1.0f, content::room::kCeiling - 0.25f, content::room::kBackWall - 0.2f));
+    high->AddComponent<platform::BoxTouchArea>()->size = Vector2(0.4f, 0.4f);
+    world.Step();
+    platform::PointerEventData press;
+    press.position = world.ScreenPointOf(high->transform()->position());
+    std::vector<platform::RaycastResult> hits;
+    platform::EventSystem::Of(world.engine()).RaycastAll(press, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, high);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchThroughWallsTest, ::testing::Values(Vector2(1280.0f, 720.0f), Vector2(2400.0f, 1080.0f)),
