@@ -98,14 +98,14 @@ const Vector3 kDiaperBagSize{0.55f, 0.4f, 0.36f};
 const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
 const Color kWater{0.55f, 0.8f, 1.0f, 0.75f};
 
-constexpr SprayDesign kShowerRain{.color = {0.6f, 0.85f, 1.0f, 0.9f}, .rate = 90.0f, .lifetime = 0.9f, .speed = 1.2f, .size = 0.05f,
-                                  .sizeAtEnd = 0.7f, .gravity = 0.35f, .coneAngle = 14.0f, .radius = 0.1f};
-constexpr SprayDesign kTapStream{.color = {0.6f, 0.85f, 1.0f, 0.9f}, .rate = 40.0f, .lifetime = 0.35f, .speed = 0.4f, .size = 0.035f,
-                                 .sizeAtEnd = 0.6f, .gravity = 0.3f, .coneAngle = 4.0f, .radius = 0.01f};
-constexpr SprayDesign kSplash{.color = {0.85f, 0.95f, 1.0f, 0.8f}, .rate = 30.0f, .lifetime = 0.4f, .speed = 0.8f, .size = 0.05f,
+constexpr SprayDesign kShowerRain{.color = {0.4f, 0.72f, 1.0f, 0.95f}, .rate = 150.0f, .lifetime = 0.75f, .speed = 1.6f, .size = 0.085f,
+                                  .sizeAtEnd = 0.8f, .gravity = 0.4f, .coneAngle = 18.0f, .radius = 0.14f};
+constexpr SprayDesign kTapStream{.color = {0.4f, 0.72f, 1.0f, 0.95f}, .rate = 50.0f, .lifetime = 0.35f, .speed = 0.5f, .size = 0.05f,
+                                 .sizeAtEnd = 0.6f, .gravity = 0.3f, .coneAngle = 5.0f, .radius = 0.015f};
+constexpr SprayDesign kSplash{.color = {0.75f, 0.9f, 1.0f, 0.9f}, .rate = 40.0f, .lifetime = 0.45f, .speed = 0.9f, .size = 0.07f,
                               .sizeAtEnd = 0.3f, .gravity = 0.3f, .coneAngle = 70.0f, .radius = 0.15f};
-constexpr SprayDesign kSoapBubbles{.color = {0.9f, 0.8f, 1.0f, 0.8f}, .rate = 14.0f, .lifetime = 1.4f, .speed = 0.35f, .size = 0.06f,
-                                   .sizeAtEnd = 1.5f, .gravity = -0.02f, .coneAngle = 40.0f, .radius = 0.06f, .looping = false,
+constexpr SprayDesign kSoapBubbles{.color = {0.85f, 0.7f, 1.0f, 0.9f}, .rate = 22.0f, .lifetime = 1.4f, .speed = 0.4f, .size = 0.09f,
+                                   .sizeAtEnd = 1.5f, .gravity = -0.02f, .coneAngle = 40.0f, .radius = 0.08f, .looping = false,
                                    .duration = 1.2f};
 
 GameObject* ReceiverBox(Transform* parent, const std::string& name, const Vector3& at, const Vector3& centre, const Vector3& size) {
@@ -168,7 +168,7 @@ GameObject* MakeShowerWater(Transform* stall) {
     GameObject* water = Group(stall, "ShowerWater", Vector3(0.0f));
     MakeSpray(water->transform(), "ShowerRain", kShowerHead + Vector3(0.0f, -0.06f, 0.0f), kShowerRain, Vector3(180.0f, 0.0f, 0.0f));
     const float column = kShowerHead.y - kTrayTop;
-    Shape(water->transform(), "ShowerWaterColumn", ProceduralMesh::Cone(0.22f, column, 20), Glass(Color(0.7f, 0.9f, 1.0f, 0.18f)),
+    Shape(water->transform(), "ShowerWaterColumn", ProceduralMesh::Cone(0.22f, column, 20), Glass(Color(0.55f, 0.8f, 1.0f, 0.3f)),
           Vector3(kShowerHead.x, kTrayTop + column * 0.5f, kShowerHead.z));
     MakeSpray(water->transform(), "ShowerSplash", Vector3(kShowerHead.x, kTrayTop + 0.02f, kShowerHead.z), kSplash);
     return water;
@@ -328,7 +328,7 @@ void MakeWashbasinTap(RoomParts& room, Transform* basin) {
     Block(handle->transform(), "WashbasinTapHandleBar", Vector3(0.18f, 0.035f, 0.035f), red, Vector3(0.0f), 0.012f);
     Shape(handle->transform(), "WashbasinTapHandleCap", ProceduralMesh::Sphere(0.03f, 12, 8), Paint(kChrome), Vector3(0.0f, 0.0f, -0.02f));
     GameObject* water = Group(basin, "WashbasinWater", Vector3(0.0f));
-    Shape(water->transform(), "WashbasinWaterStream", ProceduralMesh::Cylinder(0.018f, 0.15f, 10), Glass(kWater),
+    Shape(water->transform(), "WashbasinWaterStream", ProceduralMesh::Cylinder(0.03f, 0.15f, 10), Glass(kWater),
           spout + Vector3(0.0f, -0.075f, -0.02f));
     MakeSpray(water->transform(), "WashbasinWaterDrops", spout + Vector3(0.0f, -0.02f, -0.02f), kTapStream, Vector3(180.0f, 0.0f, 0.0f));
     MakeSpray(water->transform(), "WashbasinWaterSplash", Vector3(0.0f, kBasinTop + 0.02f, 0.0f), kSplash);

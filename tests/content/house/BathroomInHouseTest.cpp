@@ -14,6 +14,7 @@
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "rooms/BabyDiapers.h"
@@ -24,6 +25,7 @@
 #include "rooms/Soap.h"
 #include "rooms/Toilet.h"
 #include "rooms/ToiletPaperDispenser.h"
+#include "support/AllocCounter.h"
 
 namespace {
 
@@ -319,6 +321,33 @@ TEST_F(BathroomInHouseTest, TheToothbrushOverAHeadBrushesWithOpenMouthAndTheHair
     world.Release();
     world.Step();
     EXPECT_FALSE(Playing(dryer));
+}
+
+TEST_F(BathroomInHouseTest, ASecondShowerWithItsWaterPuddleAndTapsAllocatesNothing) {
+    Character* baby = Bring("Baby", {-2.0f, 0.0f, -0.8f});
+    auto* captor = shower->GetComponent<CaptureCharacter>();
+    Bathroom_Tap* basin = Owner<Bathroom_Tap>("Washbasin/WashbasinTapTouch");
+    BathroomPuddle* puddle = Owner<BathroomPuddle>("ShowerPuddle");
+    Soap* soap = Thing("Soap")->TouchCollider->gameObject()->GetComponent<Soap>();
+    Interactable* mop = Thing("Mop");
+    platform::PointerEventData tap;
+    const auto cycle = [&] {
+        ASSERT_TRUE(captor->OnDragEndedOverThis(baby->interactable));
+        world.Step(120);
+        for (int i = 0; i < 90; ++i) puddle->OnDraggingOver(mop);
+        basin->OnTap(nullptr, tap);
+        soap->Squeeze();
+        world.Step(150);
+        basin->OnTap(nullptr, tap);
+        captor->ReleaseCapturedCharacter(nullptr);
+        world.Step(150);
+    };
+    cycle();  // the pools grow to what a shower needs
+    testing_support::AllocationScope scope;
+    cycle();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_FALSE(shower->isWaterRunning);
+    EXPECT_FALSE(puddle->IsShown());
 }
 
 }  // namespace
