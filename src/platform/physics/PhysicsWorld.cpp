@@ -199,12 +199,14 @@ private:
     // A sweep that meets a solid within this fraction of the step was already touching it.
     static constexpr btScalar kBlockedFromTheStart = 0.01f;
 
-    // Whether any contact point of this step's collision pass involves the body.
-    bool Touches(const btRigidBody& body) {
+    // Whether this step's collision pass found contact points between the body and `other`.
+    bool Touches(const btRigidBody& body, const btCollisionObject* other) {
         btDispatcher* dispatcher = getDispatcher();
         for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
             const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-            if ((m->getBody0() == &body || m->getBody1() == &body) && m->getNumContacts() > 0) return true;
+            if (m->getNumContacts() == 0) continue;
+            if ((m->getBody0() == &body && m->getBody1() == other) || (m->getBody1() == &body && m->getBody0() == other))
+                return true;
         }
         return false;
     }
@@ -222,8 +224,10 @@ private:
     // solved in the next step. The ball sits at the middle of the body's shape, not at its
     // origin. It may still reach past a thin or uneven shape, so the sweep can hold a body whose
     // shape hangs just clear of a surface, where no contact forms: held there from the very start
-    // of a step with no contact to stop it, the body loses its speed into the surface, as a
-    // contact would take it, and settles instead of hovering while gravity adds speed.
+    // of a step with no contact with that solid to stop it, the body loses its speed into the
+    // surface, as a contact would take it, and settles instead of hovering while gravity adds
+    // speed. Contacts with anything else (a neighbour beside a thing held over the floor) do
+    // not stop it: kept, that speed would grow every step and keep the body awake for good.
     void Sweep(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
         btVector3 lo;
         btVector3 hi;
@@ -241,7 +245,7 @@ private:
         btSphereShape ball(body.getCcdSweptSphereRadius());
         convexSweepTest(&ball, from, to, hit);
         if (!hit.hasHit() || hit.m_closestHitFraction >= 1.0f) return;
-        if (hit.m_closestHitFraction < kBlockedFromTheStart && !Touches(body)) {
+        if (hit.m_closestHitFraction < kBlockedFromTheStart && !Touches(body, hit.m_hitCollisionObject)) {
             const btVector3 normal = hit.m_hitNormalWorld.normalized();
             const btVector3 velocity = body.getLinearVelocity();
             const btScalar into = velocity.dot(normal);

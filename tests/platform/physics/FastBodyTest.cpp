@@ -64,4 +64,33 @@ TEST_F(WorldTest, ABodyNeverMovesFasterThanItsLimitWhateverPushesIt) {
     EXPECT_GT(glm::length(ball->velocity()), 40.0f) << "unlimited again";
 }
 
+// A stool of two small legs, its sweep ball (at the middle of the stool, as wide as a leg)
+// reaching below the gap between them onto a ridge on the floor: falling fast, the ball meets
+// the ridge while the legs are still clear of the floor, so the sweep holds the stool where no
+// contact forms. Held so from the start of a step, the stool must lose its speed into the ridge
+// and land on its legs, also while a leg touches something else (a wall beside it), or it hangs
+// there for good, gathering speed and awake.
+class HeldStoolTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldStoolTest, AStoolHeldByItsSweepWhereNoContactFormsLandsAndSleeps) {
+    const bool besideAWall = GetParam();
+    MakeFloor(world);
+    MakeBox(world, "Ridge", Vector3(0.0f, 0.02f, 0.0f), Vector3(0.1f, 0.04f, 1.0f));
+    GameObject* stool = world.Create("Stool");
+    stool->transform()->SetPosition(Vector3(0.0f, 0.095f, 0.0f));  // the ball 5 mm over the ridge
+    Rigidbody* body = stool->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    for (float x : {-0.3f, 0.3f}) MakeBox(world, "Leg", Vector3(x, 0.095f, 0.0f), Vector3(0.1f), stool->transform());
+    if (besideAWall) MakeBox(world, "Wall", Vector3(0.4f, 0.5f, 0.0f), Vector3(0.1f, 1.0f, 1.0f));
+    world.Step();
+    body->SetVelocity(Vector3(0.0f, -5.0f, 0.0f));
+    world.StepSeconds(3.0f);
+    EXPECT_NEAR(stool->transform()->position().y, 0.05f, 0.01f) << "standing on its legs";
+    EXPECT_LT(glm::length(body->velocity()), 0.05f);
+    EXPECT_TRUE(body->IsSleeping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HeldStoolTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& beside) { return beside.param ? "BesideAWall" : "InTheOpen"; });
+
 }  // namespace
