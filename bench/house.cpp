@@ -3,10 +3,10 @@
 // still gathered, only not drawn), then played for 3,600 frames of 1/60 s. Every 2 s a finger
 // taps an arrow, so the camera walks room 1 to 6, back to 0 and on; a second later it flicks
 // one of the things in the room in view into the air. The tour runs three times: with the
-// house's own props, and with 4 and 10 of each (the copies built by the same recipe, stacked
-// beside and above the original). Reported as Google Benchmark counters and as figures per
-// prop count: the mean engine frame, its share of a 60 Hz frame, and heap allocations per frame
-// once the first walk through every room has warmed the pools.
+// house's own props, and with 4 and 10 of each (the copies built by the same recipe, dropped
+// over their room's floor plan and left to come to rest). Reported as Google Benchmark counters
+// and as figures per prop count: the mean engine frame, its share of a 60 Hz frame, and heap
+// allocations per frame once the first walk through every room has warmed the pools.
 //
 //   bench_house            the full tours
 //   bench_house --short    480 frames each (CTest runs this)
@@ -80,15 +80,19 @@ constexpr int kWarmVisits = 11;
 
 // Props per prop of the house, one tour each.
 constexpr int kPropScales[] = {1, 4, 10};
-// Copies are dropped from just under the ceiling onto a grid over the room (room-local, scene
-// units), landing on the floor or on whatever furniture stands there, one to a cell.
-constexpr int kGridColumns = 15;
-constexpr int kGridRows = 11;
-constexpr float kGridLeft = -4.2f;
-constexpr float kGridFront = -2.4f;
-constexpr float kGridStep = 0.6f;  // wider than the widest prop
-constexpr float kDropTop = 3.1f;   // the ceiling is at 3.6
-// Untimed seconds before each tour, so that the dropped copies have come to rest.
+// Copies are dropped from just under the ceiling onto the room's floor plan (room-local, scene
+// units), landing on the floor or on whatever furniture stands there. They are laid out in rows
+// by their own size with a gap between them, inside the walls, so that no copy starts inside
+// another or in a wall; a room whose copies do not all fit drops the rest in waves, each once
+// the one before has landed.
+constexpr float kPlanLeft = -4.4f;   // the side walls' inner faces are at +-4.6
+constexpr float kPlanRight = 4.4f;
+constexpr float kPlanFront = -2.8f;  // the open front is at -3
+constexpr float kPlanBack = 2.9f;    // the back wall's inner face is at 3.1
+constexpr float kPlanGap = 0.2f;     // bounds apart: each copy lands and sleeps on its own
+constexpr float kDropTop = 3.1f;     // the ceiling is at 3.6
+constexpr int kWaveFrames = 150;     // untimed frames between waves: time to fall and land
+// Untimed seconds after the last wave, so that the dropped copies have come to rest.
 constexpr int kSettleFrames = 600;
 const char* const kCopyMark = "Copy";
 
@@ -137,17 +141,55 @@ void CopyLook(const Transform& from, Transform* to) {
     }
 }
 
-// Copy `index` (1, 2, ...) of `thing`, dropped into grid cell `cell` of its room.
-void AddCopy(content::RoomParts& room, const Interactable& thing, int index, int cell) {
+// Where a room's copies go: rows across the floor plan, from the front to the back wall, then a
+// new wave over the same plan.
+class FloorPlan {
+public:
+    // The spot (centre of the footprint) for a copy `width` x `depth`, and its wave.
+    Vector2 Place(float width, float depth, int* wave) {
+        if (x + width > kPlanRight && x > kPlanLeft) NextRow();
+        if (z + depth > kPlanBack && z > kPlanFront) {
+            ++waves;
+            x = kPlanLeft;
+            z = kPlanFront;
+            rowDepth = 0.0f;
+        }
+        const Vector2 spot(x + width * 0.5f, z + depth * 0.5f);
+        x += width + kPlanGap;
+        rowDepth = std::max(rowDepth, depth);
+        *wave = waves;
+        return spot;
+    }
+
+private:
+    void NextRow() {
+        x = kPlanLeft;
+        z += rowDepth + kPlanGap;
+        rowDepth = 0.0f;
+    }
+    float x = kPlanLeft;
+    float z = kPlanFront;
+    float rowDepth = 0.0f;
+    int waves = 0;
+};
+
+// Copies waiting for their wave (wave 1, 2, ...), switched off until then.
+using Waves = std::vector<std::vector<GameObject*>>;
+
+// Copy `index` (1, 2, ...) of `thing`, given its place on the room's floor plan.
+void AddCopy(content::RoomParts& room, const Interactable& thing, int index, FloorPlan& plan, Waves& waves) {
     const content::DraggableDesign design = DesignOf(thing, thing.gameObject()->name + kCopyMark + std::to_string(index));
-    const float height = design.shape == content::BodyShape::Sphere ? design.size.x : design.size.y;
-    // Cells taken in a stride that spreads a room's copies over the whole grid.
-    const int spread = (cell * 7) % (kGridColumns * kGridRows);
-    const Vector3 underside(kGridLeft + static_cast<float>(spread % kGridColumns) * kGridStep, kDropTop - height,
-                            kGridFront + static_cast<float>(spread / kGridColumns) * kGridStep);
-    Interactable* copy = content::MakeDraggable(room, design, underside);
+    const bool ball = design.shape == content::BodyShape::Sphere;
+    const Vector3 extent = ball ? Vector3(design.size.x) : design.size;
+    int wave = 0;
+    const Vector2 spot = plan.Place(extent.x, extent.z, &wave);
+    Interactable* copy = content::MakeDraggable(room, design, Vector3(spot.x, kDropTop - extent.y, spot.y));
     copy->SurfaceCollider->SetMaterial(thing.SurfaceCollider->material());
     CopyLook(*thing.View->transform(), copy->View->transform());
+    if (wave == 0) return;
+    if (waves.size() < static_cast<std::size_t>(wave)) waves.resize(static_cast<std::size_t>(wave));
+    copy->gameObject()->SetActive(false);
+    waves[static_cast<std::size_t>(wave - 1)].push_back(copy->gameObject());
 }
 
 Transform* ChildNamed(Transform* parent, const char* name) {
@@ -156,8 +198,9 @@ Transform* ChildNamed(Transform* parent, const char* name) {
     return nullptr;
 }
 
-// Gives every draggable of every room `scale - 1` copies; the scene is not active yet.
-void MultiplyProps(Scene& scene, int scale) {
+// Gives every draggable of every room `scale - 1` copies; the scene is not active yet. Copies
+// of later waves are left in `waves`.
+void MultiplyProps(Scene& scene, int scale, Waves& waves) {
     for (GameObject* root : std::vector<GameObject*>(scene.RootObjects())) {
         const std::string& name = root->name;
         if (name.rfind("Room", 0) != 0 || name.size() != 5) continue;
@@ -174,9 +217,9 @@ void MultiplyProps(Scene& scene, int scale) {
             if (auto* thing = room.interactables->GetChild(i)->gameObject()->GetComponent<Interactable>();
                 thing && !thing->gameObject()->GetComponent<Character>())
                 originals.push_back(thing);
-        int cell = 0;
+        FloorPlan plan;
         for (const Interactable* thing : originals)
-            for (int k = 1; k < scale; ++k) AddCopy(room, *thing, k, cell++);
+            for (int k = 1; k < scale; ++k) AddCopy(room, *thing, k, plan, waves);
     }
 }
 
@@ -215,9 +258,9 @@ public:
         Renderer::Of(*engine).AddOverlay(&UiModule::Of(*engine).drawList());
         EventSystem::Of(*engine);
         AudioSystem::Of(*engine).UseNullBackend();
-        engine->scenes().Register(content::kPlaySceneName, [propScale](Scene& scene) {
+        engine->scenes().Register(content::kPlaySceneName, [this, propScale](Scene& scene) {
             content::BuildPlayScene(scene);
-            MultiplyProps(scene, propScale);
+            MultiplyProps(scene, propScale, waves);
         });
         AsyncOperation* load = engine->scenes().LoadSceneAsync(content::kPlaySceneName);
         for (int i = 0; i < 30 && load && !load->isDone(); ++i) engine->Frame(kFrame);
@@ -226,6 +269,12 @@ public:
         // The sounds are all made first: the music's worker threads would otherwise share the
         // machine with the timed frames, and their allocations would count as the frames'.
         content::SoundLibrary::Get().WaitForAll();
+        for (const std::vector<GameObject*>& wave : waves) {
+            Step(kWaveFrames);
+            for (GameObject* copy : wave) copy->SetActive(true);
+        }
+        waveCount = static_cast<int>(waves.size()) + 1;
+        waves.clear();
         Step(kSettleFrames);
         manager->SetGameState(GameState::GameTitle);
         Step(90);  // the title builds up
@@ -243,13 +292,13 @@ public:
     }
 
     bool isReady() const { return ready; }
+    int dropWaves() const { return waveCount; }
     int propCount() const {
         std::vector<Interactable*> all;
         engine->FindObjectsOfType(all);
         return static_cast<int>(all.size());
     }
     int awakePhysicsObjects() { return PhysicsWorld::Of(*engine).AwakeObjectCount(); }
-
     TourResult Tour(int frames) {
         TourResult result;
         const int warmFrames = std::min(kWarmVisits * kVisitFrames, frames / 2);
@@ -378,12 +427,14 @@ private:
     std::unique_ptr<Engine> engine;
     std::vector<std::vector<Interactable*>> things;  // by room
     std::vector<InteractableDragAndDrop*> drags;
+    Waves waves;
     Vector2 finger{0.0f};
     Interactable* thrown = nullptr;
     int roomBefore = 1;
     int direction = 1;
     bool flicking = false;
     bool ready = false;
+    int waveCount = 1;
 };
 
 int g_frames = kFullFrames;
@@ -392,6 +443,7 @@ struct ScaleResult {
     int scale = 0;
     int props = 0;
     int awakeAtEnd = 0;  // physics objects awake after the tour
+    int waves = 1;       // the copies were dropped in this many waves
     TourResult tour;
 };
 std::vector<ScaleResult> g_results;
@@ -406,6 +458,7 @@ void BM_HouseTour(benchmark::State& state) {
     ScaleResult result;
     result.scale = scale;
     result.props = house.propCount();
+    result.waves = house.dropWaves();
     for (auto _ : state) result.tour = house.Tour(g_frames);
     result.awakeAtEnd = house.awakePhysicsObjects();
     const TourResult& r = result.tour;
@@ -438,9 +491,9 @@ int main(int argc, char** argv) {
     bool ok = !g_results.empty();
     for (const ScaleResult& result : g_results) {
         const TourResult& r = result.tour;
-        std::printf("%dx props (%d things): %d frames, %d of %d visits changed the room, %d things thrown, %s; "
+        std::printf("%dx props (%d things, copies dropped in %d wave(s)): %d frames, %d of %d visits changed the room, %d things thrown, %s; "
                     "frames %.1f us on average, %.1f us at most; %d physics objects awake at the end\n",
-                    result.scale, result.props, r.frames, r.roomChanges, r.visits, r.flicks,
+                    result.scale, result.props, result.waves, r.frames, r.roomChanges, r.visits, r.flicks,
                     r.reachedFirst && r.reachedLast ? "both ends of the house reached" : "the tour stayed inside",
                     r.meanFrameUs(), r.maxFrameUs, result.awakeAtEnd);
         std::printf("  allocations: %llu in the %d warm-up frames, %llu in the %d frames after\n",
