@@ -22,6 +22,9 @@ struct PixelBuffer {
 
     // Writes the image as PNG (top row first, as image files expect). False on failure.
     bool WritePng(const std::string& path) const;
+    // The same file, encoded in the buffer's own memory instead of a second full-size image
+    // (a screenshot is a large image); the pixels are gone afterwards, the buffer left empty.
+    bool WritePngInPlace(const std::string& path);
 };
 
 }  // namespace platform
