@@ -63,12 +63,32 @@ nlohmann::json SceneDump::Capture(const Engine& engine) {
     return {{"frame", engine.time.frameCount}, {"time", engine.time.time}, {"objects", std::move(objects)}};
 }
 
+std::string SceneDump::Text(const Engine& engine) {
+    // The text of Capture(engine).dump(1), made one object at a time: the whole house as one
+    // JSON tree would take several times the memory of its text. The keys come in the order
+    // the tree sorts them, and each object's lines are indented to its depth in the document.
+    std::string text = "{\n \"frame\": " + nlohmann::json(engine.time.frameCount).dump() + ",\n \"objects\": [";
+    const Camera* camera = Camera::main();
+    bool first = true;
+    engine.ForEachObject([&text, &first, camera](const GameObject& go) {
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        for (const char c : DumpObject(go, camera).dump(1)) {
+            text += c;
+            if (c == '\n') text += "  ";  // strings escape their line breaks: these are the layout's
+        }
+    });
+    text += first ? "]" : "\n ]";
+    text += ",\n \"time\": " + nlohmann::json(engine.time.time).dump() + "\n}";
+    return text;
+}
+
 bool SceneDump::Write(const Engine& engine, const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // Written in one go and checked to the close, so a full disk is a failure, not a short file.
     std::string why;
-    if (!SafeFile::Write(file, Capture(engine).dump(1) + '\n', &why)) {
+    if (!SafeFile::Write(file, Text(engine) + '\n', &why)) {
         Log::Error("Dump: could not write " + file.string() + " (" + why + ")");
         return false;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ class Engine;
 class SceneDump {
 public:
     static nlohmann::json Capture(const Engine& engine);
+    // The capture as text, as Capture(engine).dump(1) writes it, without building the tree.
+    static std::string Text(const Engine& engine);
     // Writes the capture to `file`; false (with a log line) when it cannot be written.
     static bool Write(const Engine& engine, const std::filesystem::path& file);
 };

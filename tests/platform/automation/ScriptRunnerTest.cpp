@@ -16,6 +16,7 @@
 #include "platform/input/PointerEventData.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerRaycaster.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/Transform.h"
@@ -209,6 +210,11 @@ TEST_F(ScriptTest, DumpWritesObjectsWithPosesAndInspectedFields) {
     for (const auto& component : (*found)["components"])
         if (component["type"] == "Tappable") sawFields = component["fields"]["clicks"] == 4;
     EXPECT_TRUE(sawFields);
+
+    // Written object by object, the text is the very text of the whole capture.
+    EXPECT_EQ(SceneDump::Text(world.engine()), SceneDump::Capture(world.engine()).dump(1));
+    platform::Engine empty;
+    EXPECT_EQ(SceneDump::Text(empty), SceneDump::Capture(empty).dump(1)) << "a scene without objects";
 }
 
 }  // namespace
