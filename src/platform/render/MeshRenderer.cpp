@@ -14,8 +14,7 @@ Material& MeshRenderer::material() {
 }
 
 void MeshRenderer::OnEnable() {
-    ownTransform = transform();
-    boundsMesh = nullptr;  // worked out afresh at the next gather
+    ownTransform = transform();  // its world box is worked out afresh at the next gather
     Renderer::Of(Engine::Current()).Register(this);
 }
 

@@ -39,13 +39,6 @@ private:
     friend class Renderer;
     int registryIndex = -1;
     Transform* ownTransform = nullptr;  // cached while registered: the gather reads it each frame
-    // The world box the last gather worked out, for the transform change count and mesh it
-    // was worked out for: a renderer that stays put is culled without its matrix.
-    Vector3 boundsCentre{0.0f};
-    Vector3 boundsHalf{0.0f};
-    std::uint32_t boundsChange = 0;
-    const Mesh* boundsMesh = nullptr;
-    bool hasBounds = false;
     const Material* ownedMaterial = nullptr;  // the copy material() made, if still in use
 };
 

@@ -31,6 +31,7 @@ RenderSettings& RenderSettings::Of(Engine& engine) { return Renderer::Of(engine)
 
 Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_unique<NullRenderBackend>()) {
     meshRenderers.reserve(kReservedItems);
+    meshBounds.reserve(kReservedItems);
     lights.reserve(64);
     particleSystems.reserve(256);
     frame.opaque.reserve(kReservedItems);
@@ -97,8 +98,19 @@ void Renderer::RemoveFromRegistry(std::vector<T*>& registry, T* item) {
     item->registryIndex = -1;
 }
 
-void Renderer::Register(MeshRenderer* r) { AddToRegistry(meshRenderers, r); }
-void Renderer::Unregister(MeshRenderer* r) { RemoveFromRegistry(meshRenderers, r); }
+void Renderer::Register(MeshRenderer* r) {
+    if (r->registryIndex >= 0) return;
+    AddToRegistry(meshRenderers, r);
+    meshBounds.push_back(MeshBounds{.transform = r->ownTransform});
+}
+
+void Renderer::Unregister(MeshRenderer* r) {
+    const int index = r->registryIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= meshRenderers.size() || meshRenderers[static_cast<std::size_t>(index)] != r) return;
+    RemoveFromRegistry(meshRenderers, r);
+    meshBounds[static_cast<std::size_t>(index)] = meshBounds.back();
+    meshBounds.pop_back();
+}
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
 void Renderer::Unregister(Light* l) { RemoveFromRegistry(lights, l); }
 void Renderer::Register(ParticleSystem* p) { AddToRegistry(particleSystems, p); }
@@ -147,22 +159,25 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
                             const glm::mat4& viewProjection) {
     const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
     std::uint32_t sequence = 0;
-    for (MeshRenderer* r : meshRenderers) {
-        if (!r->mesh || r->IsDestroyPending()) continue;
+    for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
+        MeshBounds& b = meshBounds[i];
+        MeshRenderer* r = meshRenderers[i];
+        const Mesh* mesh = r->mesh.get();
+        if (!mesh) continue;
+        const std::uint32_t change = b.transform->changeCount();
+        if (change != b.change || mesh != b.mesh) {
+            b.bounded = FrustumPlanes::WorldBox(*mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
+            b.change = change;
+            b.mesh = mesh;
+        }
+        if (b.bounded && !frustum.MayShowBox(b.centre, b.half)) continue;
+        if (r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
-        const Transform* t = r->ownTransform;
-        const std::uint32_t change = t->changeCount();
-        if (change != r->boundsChange || r->mesh.get() != r->boundsMesh) {
-            r->hasBounds = FrustumPlanes::WorldBox(*r->mesh, t->localToWorldMatrix(), r->boundsCentre, r->boundsHalf);
-            r->boundsChange = change;
-            r->boundsMesh = r->mesh.get();
-        }
-        if (r->hasBounds && !frustum.MayShowBox(r->boundsCentre, r->boundsHalf)) continue;
-        const glm::mat4& model = t->localToWorldMatrix();
+        const glm::mat4& model = b.transform->localToWorldMatrix();
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
         DrawItem item;
-        item.mesh = r->mesh.get();
+        item.mesh = mesh;
         item.material = material;
         item.model = model;
         item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
@@ -266,7 +281,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         Log::Error("Screenshot: nothing has been rendered yet");
         return false;
     }
-    if (!pixels.WritePng(path)) {
+    if (!pixels.WritePngInPlace(path)) {
         Log::Error("Screenshot: could not write " + path);
         return false;
     }

@@ -23,6 +23,7 @@ class Engine;
 class MeshRenderer;
 class Light;
 class ParticleSystem;
+class Transform;
 struct UiDrawList;
 
 class Renderer final : public EngineModule {
@@ -95,6 +96,19 @@ private:
     int fixedWidth = 0;
     int fixedHeight = 0;
     std::vector<MeshRenderer*> meshRenderers;
+    // Each registered renderer's world box, by its registry index, as the last gather worked it
+    // out for its transform's change count and mesh: kept apart from the renderers so that the
+    // gather's pass over thousands of them reads one small record and the transform's count
+    // for each, and the renderer itself only for those in view or changed.
+    struct MeshBounds {
+        Vector3 centre{0.0f};
+        Vector3 half{0.0f};
+        const Transform* transform = nullptr;
+        const Mesh* mesh = nullptr;  // null: not worked out yet
+        std::uint32_t change = 0;
+        bool bounded = false;  // false for a mesh without bounds, which always may show
+    };
+    std::vector<MeshBounds> meshBounds;
     std::vector<Light*> lights;
     std::vector<const UiDrawList*> overlays;
     std::vector<ParticleSystem*> particleSystems;
