@@ -13,7 +13,7 @@ void BoxCollider::SetSize(const Vector3& value) {
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
     const Vector3 half = 0.5f * boxSize * scale;
-    auto box = std::make_unique<btBoxShape>(bullet::ToBt(glm::max(half, Vector3(1e-4f))));
+    auto box = std::make_unique<bullet::SlackBounds<btBoxShape>>(bullet::ToBt(glm::max(half, Vector3(1e-4f))));
     // Bullet rounds box corners by the margin, which sits inside the extents; keep it small
     // against thin shelves and boards.
     box->setMargin(std::min(0.02f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));

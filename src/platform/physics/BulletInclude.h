@@ -28,4 +28,24 @@ inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
 
+// How far our shapes' bounds reach past the shapes. Bullet keeps a body part's contact with
+// another shape only while their bounds overlap, tested exactly: a thing resting on the floor
+// lost its contact whenever the solver lifted it level with the surface, fell for a step and
+// began its rest again, and its pile never slept. With this slack the contact stays while the
+// two touch.
+inline constexpr btScalar kBoundsSlack = 0.01f;
+
+// A Bullet shape whose bounds have that slack; the shape itself, and so its contacts, are the
+// same.
+template <class Shape>
+struct SlackBounds final : Shape {
+    using Shape::Shape;
+    void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
+        Shape::getAabb(pose, low, high);
+        const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+        low -= slack;
+        high += slack;
+    }
+};
+
 }  // namespace platform::bullet

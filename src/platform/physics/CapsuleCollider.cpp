@@ -33,9 +33,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     float cylinder = 0.0f;
     Scaled(scale, r, cylinder);
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_unique<btCapsuleShape>(r, cylinder);
+        case 0: return std::make_unique<bullet::SlackBounds<btCapsuleShapeX>>(r, cylinder);
+        case 2: return std::make_unique<bullet::SlackBounds<btCapsuleShapeZ>>(r, cylinder);
+        default: return std::make_unique<bullet::SlackBounds<btCapsuleShape>>(r, cylinder);
     }
 }
 

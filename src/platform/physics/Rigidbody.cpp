@@ -108,12 +108,13 @@ void Rigidbody::ApplySweep() {
     const btCollisionShape* shape = body->getCollisionShape();
     float radius = 0.0f;
     if (sweeping && !kinematic && shape && shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE) {
-        // Bullet's bounds of our shapes are their true extents (a compound's join its parts').
+        // Bullet's bounds of our shapes are their true extents and the slack (a compound's join
+        // its parts').
         btVector3 lo;
         btVector3 hi;
         shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 half = (hi - lo) * 0.5f;
-        radius = std::max(0.0f, std::min({half.x(), half.y(), half.z()}));
+        radius = std::max(0.0f, std::min({half.x(), half.y(), half.z()}) - bullet::kBoundsSlack);
     }
     // A threshold of zero switches Bullet's sweep off.
     body->setCcdMotionThreshold(radius);

@@ -16,7 +16,7 @@ float ScaledRadius(float radius, const Vector3& scale) { return radius * std::ma
 }  // namespace
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
-    return std::make_unique<btSphereShape>(std::max(1e-4f, ScaledRadius(sphereRadius, scale)));
+    return std::make_unique<bullet::SlackBounds<btSphereShape>>(std::max(1e-4f, ScaledRadius(sphereRadius, scale)));
 }
 
 float SphereCollider::Volume(const Vector3& scale) const {

@@ -1,5 +1,7 @@
 // How bodies move: falling and resting, kinematic control, velocities and forces, drag,
 // freezing, compound shapes and the fixed step.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
@@ -25,6 +27,30 @@ TEST_F(WorldTest, ABoxDroppedOnTheFloorComesToRestOnIt) {
     EXPECT_NEAR(glm::length(box->velocity()), 0.0f, 0.05f);
     EXPECT_NEAR(box->transform()->eulerAngles().y, 30.0f, 0.5f);
     EXPECT_TRUE(box->IsSleeping());
+}
+
+TEST_F(WorldTest, AThingAHairAboveTheFloorTouchesItAtOnce) {
+    // A fruit standing on its round bottom, as a prop is made: a body of two parts. Its part's
+    // contact with the floor must be there while the two are a hair apart, or the thing falls
+    // for a step each time the solver lifts it level with the floor, and never sleeps.
+    MakeFloor(world);
+    std::vector<Rigidbody*> pears;
+    for (const float hair : {0.0f, 0.0005f, 0.001f}) {
+        GameObject* pear = world.Create("Pear");
+        pear->transform()->SetPosition(Vector3(hair * 1000.0f, 0.15f + hair, 0.0f));
+        CapsuleCollider* skin = pear->AddComponent<CapsuleCollider>();
+        skin->SetRadius(0.11f);
+        skin->SetHeight(0.3f);
+        world.Create("Core", pear->transform())->AddComponent<SphereCollider>()->SetRadius(0.05f);
+        Rigidbody* body = pear->AddComponent<Rigidbody>();
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+        pears.push_back(body);
+    }
+    world.Step();  // the first step of each
+    for (const Rigidbody* pear : pears)
+        EXPECT_LT(glm::length(pear->velocity()), 0.1f) << "fell for a step at x " << pear->transform()->position().x;
+    world.StepSeconds(2.5f);
+    for (const Rigidbody* pear : pears) EXPECT_TRUE(pear->IsSleeping()) << "at x " << pear->transform()->position().x;
 }
 
 TEST_F(WorldTest, AFallingBodyFollowsFreeFallWhileInTheAir) {
