@@ -36,8 +36,7 @@ bool BabyDiapers::OnReleasedOnCharacter(Character* character) {
     platform::Camera* camera = platform::Camera::main();
     EffectsController* effects = EffectsController::instance();
     if (camera && effects)
-        effects->ShowSuccessParticles(camera->WorldToScreenPoint(character->transform()->position()) +
-                                      Vector3(0.0f, kStarsLift, 0.0f));
+        effects->ShowSuccessParticles(camera->WorldToScreenPoint(character->transform()->position()));
     bathroom_sound::PlayOnce(&SceneSound::OnSuccess);
     if (!character->isLying && !character->isSitting) {
         if (character->characterAnimation) character->characterAnimation->ShowAnimation(CharacterAnimation::DRESS);

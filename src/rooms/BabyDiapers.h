@@ -17,7 +17,6 @@ public:
     static constexpr float kVoiceDelay = 0.5f;  // seconds after the dressing wiggle starts
     static constexpr float kJumpPower = 1.0f;
     static constexpr float kJumpSeconds = 0.4f;
-    static constexpr float kStarsLift = 10.0f;  // screen pixels above the baby
 
     // Scene settings.
     OutfitType outfitType = OutfitType::DIAPER2;
