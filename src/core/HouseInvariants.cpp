@@ -100,6 +100,11 @@ bool HouseInvariants::CheckInteractables(float now, platform::MonkeyViolation& o
     for (TrackedInteractable& tracked : interactables) {
         const Interactable* interactable = tracked.interactable.Get();
         if (!interactable) continue;  // a destroyed one shows in the pool counts
+        // A free one waiting in its pool is switched off (and busy) until it is handed out.
+        if (!interactable->gameObject()->activeInHierarchy()) {
+            tracked.busySince = -1.0f;
+            continue;
+        }
         platform::Transform* root = interactable->transform();
         const Vector3 p = root->position();
         if (!Finite(p)) {

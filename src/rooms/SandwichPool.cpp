@@ -1,12 +1,10 @@
 #include "rooms/SandwichPool.h"
 
 #include "interaction/Interactable.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tween/Tween.h"
+#include "rooms/PooledInteractable.h"
 #include "rooms/SandwichRecipe.h"
 
 using platform::Vector3;
@@ -19,15 +17,7 @@ void SandwichPool::Start() {
 SandwichRecipe* SandwichPool::GetSandwich() {
     for (SandwichRecipe* sandwich : Sandwiches) {
         if (!sandwich || sandwich->IsOnDish) continue;
-        if (Interactable* it = sandwich->interactable) {
-            it->SetBusy(false);
-            if (platform::Rigidbody* body = it->Rigidbody) {
-                body->SetIsKinematic(false);
-                body->SetVelocity(Vector3(0.0f));
-                body->SetAngularVelocity(Vector3(0.0f));
-            }
-            if (it->SurfaceCollider) it->SurfaceCollider->SetIsTrigger(false);
-        }
+        if (Interactable* it = sandwich->interactable) pooled::HandOut(*it);
         sandwich->gameObject()->SetActive(true);
         sandwich->IsOnDish = true;
         return sandwich;
@@ -38,17 +28,7 @@ SandwichRecipe* SandwichPool::GetSandwich() {
 void SandwichPool::RemoveSandwich(SandwichRecipe* sandwich) {
     if (!sandwich) return;
     sandwich->IsOnDish = false;
-    if (Interactable* it = sandwich->interactable) {
-        it->SetBusy(true);
-        if (platform::Rigidbody* body = it->Rigidbody) {
-            body->SetVelocity(Vector3(0.0f));  // before kinematic: a kinematic body takes no velocity
-            body->SetAngularVelocity(Vector3(0.0f));
-            body->SetIsKinematic(true);
-        }
-        if (it->SurfaceCollider) it->SurfaceCollider->SetIsTrigger(true);
-        platform::Tween::Kill(it->transform());
-        if (it->View) platform::Tween::Kill(it->View->transform());
-    }
+    if (Interactable* it = sandwich->interactable) pooled::PutBack(*it);
     sandwich->gameObject()->SetActive(false);
     sandwich->transform()->SetParent(transform(), true);
 }

@@ -118,15 +118,6 @@ Door* DoorNamed(HouseLayout& house, const std::string& name) {
     return nullptr;
 }
 
-platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& at, const Vector3& size) {
-    platform::GameObject* box = Group(parent, std::move(name), at);
-    box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
-    auto* trigger = box->AddComponent<platform::BoxCollider>();
-    trigger->SetSize(size);
-    trigger->SetIsTrigger(true);
-    return box;
-}
-
 // Each ingredient starts in its holder (a pile of one), is pulled out by a finger, and goes
 // back there when it is eaten or cooked in the pot, even after a stay in the pan.
 void StockIngredients(RoomParts& room, HouseLayout& house) {

@@ -34,7 +34,7 @@ const Vector3 kCheese{1.9f, kTableTop, 0.0f};
 const Vector3 kCakeSlice{1.3f, kTableTop, 0.0f};
 // Spread out: a finger's touch area is at least 0.45 across, so neighbours closer than that
 // would take each other's touches.
-const Vector3 kBiscuit0{-0.6f, kCounterTop, 2.45f};
+const Vector3 kBiscuit0{0.95f, furniture::kTableHeight, -0.85f};  // at the front of the kitchen table
 const Vector3 kJuiceJug{-1.95f, kCounterTop, 2.5f};
 const Vector3 kJuiceGlass{2.0f, kTableTop, -0.8f};
 const Vector3 kMilkGlass0{2.4f, kTableTop, -0.8f};

@@ -21,15 +21,6 @@ namespace content {
 
 namespace {
 
-platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& centre, const Vector3& size) {
-    platform::GameObject* box = Group(parent, std::move(name), centre);
-    box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
-    auto* collider = box->AddComponent<platform::BoxCollider>();
-    collider->SetSize(size);
-    collider->SetIsTrigger(true);
-    return box;
-}
-
 // From the thing's underside to its centre, read from its surface collider.
 float HalfHeightOf(const Interactable& thing) {
     const platform::Collider* surface = thing.SurfaceCollider;

@@ -71,15 +71,6 @@ const Color kChrome{0.8f, 0.83f, 0.88f, 1.0f};
 constexpr SprayDesign kDetergentStream{.color = {0.55f, 0.45f, 1.0f, 0.9f}, .rate = 70.0f, .lifetime = 0.4f, .speed = 0.6f,
                                        .size = 0.05f, .sizeAtEnd = 0.6f, .gravity = 0.3f, .coneAngle = 8.0f, .radius = 0.015f};
 
-platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& centre, const Vector3& size) {
-    platform::GameObject* box = Group(parent, std::move(name), centre);
-    box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
-    auto* collider = box->AddComponent<platform::BoxCollider>();
-    collider->SetSize(size);
-    collider->SetIsTrigger(true);
-    return box;
-}
-
 // A pile whose owner comes first on its receiver box, so drops are offered to the owner.
 ReceiverCluster* OwnedPile(platform::GameObject* box, const std::string& name, const Vector3& groupAt, int capacity,
                            const Vector3& touchAt, Vector2 touchSize) {

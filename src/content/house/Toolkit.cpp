@@ -4,6 +4,7 @@
 
 #include "content/house/House.h"
 #include "core/RoomController.h"
+#include "interaction/Interactable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -61,6 +62,15 @@ platform::BoxCollider* Solid(platform::Transform* parent, std::string name, Vect
     platform::GameObject* go = Group(parent, std::move(name), centre);
     auto* box = go->AddComponent<platform::BoxCollider>();
     box->SetSize(size);
+    return box;
+}
+
+platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& centre, const Vector3& size) {
+    platform::GameObject* box = Group(parent, std::move(name), centre);
+    box->SetLayer(Interactable::kReceiverLayer);
+    auto* collider = box->AddComponent<platform::BoxCollider>();
+    collider->SetSize(size);
+    collider->SetIsTrigger(true);
     return box;
 }
 

@@ -77,6 +77,9 @@ platform::GameObject* Block(platform::Transform* parent, std::string name, Vecto
                             Vector3 position, float radius = 0.04f, Vector3 euler = Vector3(0.0f));
 // A static box collider (no body): things dropped on it rest there.
 platform::BoxCollider* Solid(platform::Transform* parent, std::string name, Vector3 centre, Vector3 size);
+// A trigger box on the receiver layer, `size` across, centred at `centre` under `parent`: where
+// a drop (or a carried thing held over it) is offered to the receiver on the box's object.
+platform::GameObject* ReceiverBox(platform::Transform* parent, std::string name, const Vector3& centre, const Vector3& size);
 // A warm lamp light; `range` in scene units.
 platform::Light* LampLight(platform::Transform* parent, std::string name, Vector3 position, Color color, float range,
                            float intensity);

@@ -6,6 +6,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -18,6 +19,14 @@ Vector2 MonkeySceneTargets::ScreenCentre(const Selectable& control) {
     if (!rect) return Vector2(0.0f);
     const UiRect r = rect->screenRect();
     return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+}
+
+bool MonkeySceneTargets::InterfaceCentre(const GameObject& go, Vector2& centre) {
+    const auto* rect = go.GetComponent<RectTransform>();
+    if (!rect || (!go.GetComponent<Graphic>() && !go.GetComponent<Selectable>())) return false;
+    const UiRect r = rect->screenRect();
+    centre = Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    return true;
 }
 
 void MonkeySceneTargets::Find(Engine& engine, MonkeyTargets& out) {

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class GameObject;
 class Selectable;
 
 class MonkeySceneTargets : public IMonkeyTargetFinder {
@@ -20,6 +21,8 @@ public:
 
     // The centre of a UI control on screen.
     static Vector2 ScreenCentre(const Selectable& control);
+    // The centre on screen of an interface picture or control on `go`; false when it has none.
+    static bool InterfaceCentre(const GameObject& go, Vector2& centre);
 
 private:
     std::vector<Selectable*> controls;  // reused between calls

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/automation/MonkeySceneTargets.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/input/TouchArea.h"
@@ -19,10 +20,13 @@ namespace {
 
 nlohmann::json Vec(const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
-// Where a drawn or touchable object shows through the main camera, in screen pixels with the
-// origin at the bottom left (as scripts give points): a touch area's centre, else the object's
-// position. Objects behind the camera, and the others, have none.
+// Where a drawn or touchable object shows, in screen pixels with the origin at the bottom left
+// (as scripts give points): an interface picture's or control's rectangle centre, else through
+// the main camera a touch area's centre or the object's position. Objects switched off or
+// behind the camera, and the others, have none.
 std::optional<Vector2> ScreenPointOf(const GameObject& go, const Camera* camera) {
+    if (!go.activeInHierarchy()) return std::nullopt;
+    if (Vector2 centre; MonkeySceneTargets::InterfaceCentre(go, centre)) return centre;
     const auto* area = go.GetComponent<TouchArea>();
     if (!camera || (!area && !go.GetComponent<MeshRenderer>())) return std::nullopt;
     const Vector3 screen = camera->WorldToScreenPoint(area ? area->worldCenter() : go.transform()->position());

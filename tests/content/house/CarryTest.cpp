@@ -61,7 +61,7 @@ const RestingCase kResting[] = {
     {"TheRemoteGoesFromTheStandToTheCoffeeTable", 1, "RemoteControl", {0.5f, -0.25f}, "CoffeeTableSolid"},
     {"TheRemoteComesBackOntoTheTvStand", 1, "RemoteControl", {0.6f, 2.7f}, "TvStandSolid"},
     {"ThePearSlidAlongTheCounterStaysOnIt", 0, "Pear", {-2.0f, 2.55f}, "SinkSolid"},
-    {"TheBiscuitGoesFromTheCounterToTheFloorInFront", 0, "Biscuit0", {-1.0f, -1.8f}, "FloorSolid"},
+    {"TheBiscuitGoesFromTheTableToTheFloorInFront", 0, "Biscuit0", {0.5f, -1.8f}, "FloorSolid"},
     {"TheBlockGoesOnTheMiddleShelfOfThePlayShelves", 2, "YellowBlock", {2.95f, 2.55f}, "PlayShelvesBoard2"},
     {"TheShoesGoOnTheCloset", 3, "Shoes", {3.95f, 2.65f}, "ClosetSolid"},
     {"TheStoryBookGoesOnTheRug", 4, "StoryBook", {-0.2f, -0.4f}, "FloorSolid"},

@@ -88,7 +88,11 @@ TEST_F(StorageInHouseTest, EveryPileAndPlaceStartsAsItsRulesSay) {
         const std::string& name = pile->gameObject()->name;
         ASSERT_NE(pile->ClusterGroup, nullptr) << name;
         EXPECT_EQ(pile->ActualClusterMembers, pile->ClusterGroup->childCount()) << name;
-        EXPECT_GT(pile->ActualClusterMembers, 0) << name;
+        // A pile of its own starts stocked; one that an activity holds things in (the pan, a
+        // plate, the toaster, the clothes line) starts empty.
+        if (!pile->clusterEvents) {
+            EXPECT_GT(pile->ActualClusterMembers, 0) << name;
+        }
         for (int i = 0; i < pile->ClusterGroup->childCount(); ++i) {
             const auto* member = pile->ClusterGroup->GetChild(i)->gameObject()->GetComponent<InteractableCluster>();
             ASSERT_NE(member, nullptr) << name;

@@ -322,12 +322,21 @@ TEST_F(HouseInvariantsTest, a_busy_flag_held_past_the_bound_breaks_the_rule) {
     EXPECT_NE(violation.detail.find("Cup"), std::string::npos);
 }
 
-TEST_F(HouseInvariantsTest, a_worn_item_stays_busy_for_as_long_as_it_is_worn) {
+TEST_F(HouseInvariantsTest, a_worn_item_or_one_waiting_in_its_pool_stays_busy_without_breaking_the_rule) {
     auto* wearable = cup->gameObject()->AddComponent<InteractableWearable>();
     world.Step();
     cup->SetBusy(true);  // as wearing sets it
     wearable->IsWeared = true;
     EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) + 30)) << violation.detail;
+    // Waiting switched off in a pool, busy, and out of the room: no rule applies to it.
+    wearable->IsWeared = false;
+    cup->transform()->SetLocalPosition({1.0f, -50.0f, 1.0f});
+    cup->gameObject()->SetActive(false);
+    EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) + 30)) << violation.detail;
+    cup->gameObject()->SetActive(true);
+    cup->transform()->SetLocalPosition({1.0f, 0.8f, 1.0f});
+    wearable->IsWeared = true;
+    world.Step();
     // Taken off but left busy: the clock starts again from the taking off.
     wearable->IsWeared = false;
     EXPECT_TRUE(Holds(static_cast<int>(HouseInvariants::kMaxBusySeconds * 60.0f) - 5));

@@ -39,16 +39,6 @@ const Color kPasta{1.0f, 0.92f, 0.6f, 1.0f};
 constexpr float kPotStewBase = 0.0f;
 constexpr float kPotStewHeight = 0.2f;
 
-// A trigger box on the receiver layer, `size` across, at `at` under `parent`.
-platform::GameObject* ReceiverBoxOn(platform::Transform* parent, std::string name, const Vector3& at, const Vector3& size) {
-    platform::GameObject* box = Group(parent, std::move(name), at);
-    box->SetLayer(InteractableDragAndDrop::kReceiverLayer);
-    auto* trigger = box->AddComponent<platform::BoxCollider>();
-    trigger->SetSize(size);
-    trigger->SetIsTrigger(true);
-    return box;
-}
-
 }  // namespace
 
 platform::ParticleSystem* MakeSteam(platform::Transform* parent, const Vector3& at) {
@@ -119,7 +109,7 @@ PotReceiver* MakeThePotCook(Interactable* pot) {
     dish->interactableServing = pot->gameObject()->GetComponent<InteractableServing>();
     vessel->cookedDishInstance = dish;
 
-    platform::GameObject* box = ReceiverBoxOn(root, "PotReceiver", Vector3(0.0f, 0.2f, 0.0f), Vector3(0.5f, 0.5f, 0.5f));
+    platform::GameObject* box = ReceiverBox(root, "PotReceiver", Vector3(0.0f, 0.2f, 0.0f), Vector3(0.5f, 0.5f, 0.5f));
     auto* receiver = box->AddComponent<PotReceiver>();
     receiver->potInteractable = pot;
     receiver->CoockedDishInstance = dish;
@@ -155,7 +145,7 @@ Interactable* MakeFryingPan(RoomParts& room, const Vector3& position) {
     // The food lies in the pan's group, on its bottom, and is pulled out through its own touch area.
     platform::Transform* root = it->transform();
     platform::GameObject* food = Group(root, "PanFood", Vector3(0.0f, -kBodyHeight * 0.5f + 0.03f, 0.0f));
-    platform::GameObject* box = ReceiverBoxOn(root, "PanReceiver", Vector3(0.0f, 0.15f, 0.0f), Vector3(0.5f, 0.45f, 0.5f));
+    platform::GameObject* box = ReceiverBox(root, "PanReceiver", Vector3(0.0f, 0.15f, 0.0f), Vector3(0.5f, 0.45f, 0.5f));
     auto* receiver = box->AddComponent<PanReceiver>();  // first: the drag asks the box's first receiver
     auto* holder = box->AddComponent<ReceiverCluster>();
     holder->ClusterGroup = food->transform();
