@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,18 @@ protected:
     void PlayIn(int n) {
         SceneController::instance()->actualRoom = n;
         ShowRoom(n);
+    }
+
+    // The component of type T on the object of that name anywhere in the scene, switched off
+    // or not.
+    template <class T>
+    T* Find(const std::string& name) {
+        std::vector<T*> all;
+        world.engine().FindObjectsOfType(all, true);
+        for (T* c : all)
+            if (c->gameObject()->name == name) return c;
+        ADD_FAILURE() << "no " << name;
+        return nullptr;
     }
 
     // A thing to carry, or a family member, by name.

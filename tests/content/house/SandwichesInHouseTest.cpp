@@ -41,15 +41,6 @@ protected:
         world.StepSeconds(0.5f);
     }
 
-    template <class T>
-    T* Find(const std::string& name) {
-        std::vector<T*> all;
-        world.engine().FindObjectsOfType(all, true);
-        for (T* c : all)
-            if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
     SandwichReceiver* PlateNamed(const std::string& name) {
         Interactable* plate = Thing(name);
         return plate ? plate->transform()->Find("PlateReceiver")->gameObject()->GetComponent<SandwichReceiver>() : nullptr;

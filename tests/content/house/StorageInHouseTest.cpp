@@ -25,15 +25,6 @@ using platform::Vector3;
 
 class StorageInHouseTest : public house_testing::HouseFixture {
 protected:
-    template <class T>
-    T* Find(const std::string& name) {
-        std::vector<T*> all;
-        world.engine().FindObjectsOfType(all, true);
-        for (T* c : all)
-            if (c->gameObject()->name == name) return c;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
     Interactable* Thing(const std::string& name) { return Find<Interactable>(name); }
     Door* DoorNamed(const std::string& name) {
         for (Door* door : layout.doors)
