@@ -7,6 +7,7 @@
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableWearable.h"
 #include "kits/SoundKit.h"
 #include "platform/audio/AudioSource.h"
@@ -113,7 +114,10 @@ bool HouseInvariants::CheckInteractables(float now, platform::MonkeyViolation& o
         }
         const auto* room = interactable->GetComponentInParent<RoomController>(true);
         // On its way home: busy while a tween carries it (the jump home, a pile's collection).
-        if (room && !InRoomBox(p, *room) && !(interactable->isBusy && platform::Tween::IsTweening(root))) {
+        // A carried one is pulled into the carry box by the finger and, once let go outside
+        // the room, brought back by the room's rescue.
+        const bool carried = interactable->DragAndDrop && interactable->DragAndDrop->IsDragging;
+        if (room && !carried && !InRoomBox(p, *room) && !(interactable->isBusy && platform::Tween::IsTweening(root))) {
             out = {"every interactable in its room's box or on its way home",
                    Where(*interactable) + " of room " + std::to_string(room->RoomNumber) + " is at " + Describe(p) +
                        (interactable->isBusy ? " (busy, not moving home)" : "")};

@@ -18,6 +18,7 @@
 #include "core/RoomController.h"
 #include "core/SceneController.h"
 #include "interaction/Interactable.h"
+#include "interaction/InteractableDragAndDrop.h"
 #include "interaction/InteractableWearable.h"
 #include "platform/automation/Monkey.h"
 #include "platform/automation/MonkeyRunner.h"
@@ -306,6 +307,20 @@ TEST_F(HouseInvariantsTest, a_thing_out_of_its_room_on_its_way_home_keeps_the_ru
     cup->SetBusy(true);
     EXPECT_FALSE(Holds(1));
     EXPECT_NE(violation.detail.find("busy, not moving home"), std::string::npos) << violation.detail;
+}
+
+TEST_F(HouseInvariantsTest, a_carried_thing_outside_its_room_keeps_the_rule_until_it_is_let_go) {
+    GameObject* touch = world.Create("Touch", cup->transform());
+    touch->SetActive(false);
+    auto* drag = touch->AddComponent<InteractableDragAndDrop>();
+    drag->Interactable = cup;
+    touch->SetActive(true);
+    world.Step();
+    cup->transform()->SetLocalPosition({1.0f, 0.8f, content::RoomBounds().front - 1.0f});
+    drag->IsDragging = true;  // the finger pulls it back into the carry box
+    EXPECT_TRUE(Holds(3)) << violation.detail;
+    drag->IsDragging = false;
+    EXPECT_FALSE(Holds(1));
 }
 
 TEST_F(HouseInvariantsTest, a_position_that_is_not_finite_breaks_the_rule) {
