@@ -147,6 +147,14 @@ float FeetBelowRoot(const Character* character) {
     return -it->View->transform()->localPosition().y;
 }
 
+FamilyFeet FeetOf(const HouseLayout& house) {
+    const auto of = [&](FamilyMember m) { return FeetBelowRoot(FindMember(house, m)); };
+    return {.adult = (of(FamilyMember::Father) + of(FamilyMember::Mother)) * 0.5f,
+            .kid = (of(FamilyMember::Son) + of(FamilyMember::Daughter)) * 0.5f,
+            .baby = of(FamilyMember::Baby),
+            .cat = of(FamilyMember::Cat)};
+}
+
 Character* FindMember(const HouseLayout& house, FamilyMember member) {
     const std::string name = NameOf(member);
     for (RoomController* room : house.rooms)

@@ -16,6 +16,12 @@ struct HouseLayout;
 Character* FindMember(const HouseLayout& house, FamilyMember member);
 // How far a character's feet (its look's origin) hang below its root, in scene units.
 float FeetBelowRoot(const Character* character);
+// The same for each kind of the built house's family, for captors that pose by kind (the two
+// adults and the two kids differ by a few centimetres; each pair shares the middle).
+struct FamilyFeet {
+    float adult = 0.0f, kid = 0.0f, baby = 0.0f, cat = 0.0f;
+};
+FamilyFeet FeetOf(const HouseLayout& house);
 
 // Builds the dock for the built house and its family (after BuildFamily). The drawer starts
 // out of sight; the game flow slides it in when play begins.

@@ -125,22 +125,8 @@ platform::BoxTouchArea* TouchArea(Transform* parent, const std::string& name, co
     return area;
 }
 
-// How far each kind's root stands above its feet (the look hangs below the root).
-struct Feet {
-    float adult = 0.0f, kid = 0.0f, baby = 0.0f, cat = 0.0f;
-};
-
-Feet FeetIn(const HouseLayout& house) {
-    Feet feet;
-    feet.adult = FeetBelowRoot(FindMember(house, FamilyMember::Father));
-    feet.kid = FeetBelowRoot(FindMember(house, FamilyMember::Son));
-    feet.baby = FeetBelowRoot(FindMember(house, FamilyMember::Baby));
-    feet.cat = FeetBelowRoot(FindMember(house, FamilyMember::Cat));
-    return feet;
-}
-
 // Whoever goes in stands on the tray, facing out.
-void PoseInShower(CaptureCharacter& captor, const Feet& feet) {
+void PoseInShower(CaptureCharacter& captor, const FamilyFeet& feet) {
     captor.ParentAnchorWhenCaptured = captor.transform();
     captor.CharacterType = CharacterType::Any;
     captor.AdultPositionWhenCaptured = Vector3(0.0f, kTrayTop + feet.adult, 0.1f);
@@ -193,7 +179,7 @@ BathroomPuddle* MakePuddle(RoomParts& room) {
     return puddle;
 }
 
-Shower* MakeShowerStall(RoomParts& room, Transform* showerLook, const Feet& feet) {
+Shower* MakeShowerStall(RoomParts& room, Transform* showerLook, const FamilyFeet& feet) {
     GameObject* stall = ReceiverBox(showerLook, "ShowerStall", Vector3(0.0f), Vector3(0.0f, kTrayTop + 0.9f, 0.0f),
                                     Vector3(kTray.x, 1.8f, kTray.y));
     auto* captor = stall->AddComponent<CaptureCharacter>();
@@ -236,7 +222,7 @@ Shower* MakeShowerStall(RoomParts& room, Transform* showerLook, const Feet& feet
     return shower;
 }
 
-void MakeToiletActivity(Transform* toiletLook, const Feet& feet) {
+void MakeToiletActivity(Transform* toiletLook, const FamilyFeet& feet) {
     // The lid lies on the seat, hinged at its back; a quarter turn stands it up.
     GameObject* hinge = Group(toiletLook, "ToiletLid", kLidHinge);
     Block(hinge->transform(), "ToiletLidCover", Vector3(0.46f, 0.035f, 0.46f), Paint(Color(0.7f, 0.88f, 1.0f, 1.0f)),
@@ -377,7 +363,7 @@ void MakeDiaperBag(RoomParts& room, Character* baby) {
 
 void PlaceBathroom(HouseLayout& house) {
     RoomParts room = PartsOfRoom(house, kBathroom);
-    const Feet feet = FeetIn(house);
+    const FamilyFeet feet = FeetOf(house);
     if (Transform* shower = room.view->Find("Shower")) MakeShowerStall(room, shower, feet);
     if (Transform* toilet = room.view->Find("Toilet")) MakeToiletActivity(toilet, feet);
     if (Transform* basin = room.view->Find("Washbasin")) MakeWashbasinTap(room, basin);

@@ -75,17 +75,6 @@ const Vector3 kBunny{-1.6f, kBedHeight, 2.55f};  // the pink bed, where it start
 
 const Color kLetters{0.8f, 0.88f, 1.0f, 1.0f};
 
-struct Feet {
-    float adult = 0.0f, kid = 0.0f, baby = 0.0f, cat = 0.0f;
-};
-
-Feet FeetOf(const HouseLayout& house) {
-    const auto of = [&](FamilyMember m) { return FeetBelowRoot(FindMember(house, m)); };
-    return {.adult = (of(FamilyMember::Father) + of(FamilyMember::Mother)) * 0.5f,
-            .kid = (of(FamilyMember::Son) + of(FamilyMember::Daughter)) * 0.5f,
-            .baby = of(FamilyMember::Baby),
-            .cat = of(FamilyMember::Cat)};
-}
 
 // A flat letter Z, 0.12 wide and 0.14 high.
 MeshPtr LetterZ() {
@@ -131,7 +120,7 @@ platform::GameObject* FlatTouch(platform::Transform* parent, const std::string& 
 // kind lying down (people at `humanAt` from the middle of the mattress's top), and a touch area
 // over the head end that pulls the sleeper out.
 CaptureCharacter* MakeSleepCaptor(platform::Transform* under, const std::string& name, const Vector3& at, float top, Vector2 size,
-                                  CharacterType takes, const Feet& feet, const Vector3& humanAt, const Vector3& turn) {
+                                  CharacterType takes, const FamilyFeet& feet, const Vector3& humanAt, const Vector3& turn) {
     platform::GameObject* go = Group(under, name, at);
     go->SetLayer(InteractableDragAndDrop::kReceiverLayer);
     auto* box = go->AddComponent<platform::BoxCollider>();
@@ -182,7 +171,7 @@ MaterialPtr BlanketOf(platform::Transform* bed) {
     return look ? look->sharedMaterial : Paint(Color(0.8f, 0.9f, 1.0f, 1.0f));
 }
 
-KidsBed* MakeSleepingBed(platform::Transform* bed, const std::string& name, Vector2 size, CharacterType takes, const Feet& feet) {
+KidsBed* MakeSleepingBed(platform::Transform* bed, const std::string& name, Vector2 size, CharacterType takes, const FamilyFeet& feet) {
     // Sleepers sink a little into the soft mattress, so the duvet covers them.
     CaptureCharacter* captor = MakeSleepCaptor(bed, name + "Sleeper", Vector3(0.0f), kBedHeight, size, takes, feet,
                                                Vector3(0.0f, -kSinkIn, kHeadBack), kLyingTurn);
@@ -239,7 +228,7 @@ void MakeMobiles(platform::Transform* parent) {
     }
 }
 
-Cradle* MakeRockingCradle(RoomParts& room, const Feet& feet) {
+Cradle* MakeRockingCradle(RoomParts& room, const FamilyFeet& feet) {
     platform::Transform* cradle = room.view->Find("Cradle");
     if (!cradle) return nullptr;
     // Everything of the cradle rocks about the centre of its curved feet.
@@ -291,7 +280,7 @@ Cradle* MakeRockingCradle(RoomParts& room, const Feet& feet) {
 
 // A wooden rocking chair: seat, back, arms and two curved runners, all on a pivot at the
 // runners' centre; the sitter is held on the pivot and rocks with the chair.
-void MakeRockingChair(RoomParts& room, const Feet& feet) {
+void MakeRockingChair(RoomParts& room, const FamilyFeet& feet) {
     constexpr float kRunnerRadius = 1.0f;
     const Color wood{0.85f, 0.6f, 0.4f, 1.0f};
     platform::GameObject* chair = Group(room.view, "RockingChair", kRockingChair, Vector3(0.0f, kRockingChairYaw, 0.0f));
@@ -369,7 +358,7 @@ void StartInBed(BedPlush* plush, KidsBed* bed, const char* side) {
 }  // namespace
 
 void PlaceBeds(HouseLayout& house) {
-    const Feet feet = FeetOf(house);
+    const FamilyFeet feet = FeetOf(house);
     RoomParts children = PartsOfRoom(house, kChildrensBedroom);
     RoomParts parents = PartsOfRoom(house, kParentsBedroom);
     const Vector2 kidsBed{kKidsBedWidth, kKidsBedLength};

@@ -79,21 +79,8 @@ void MakeSeatTouch(platform::Transform* seat, const SeatDesign& d, CaptureCharac
     captor->TouchDetector = area;
 }
 
-// Where each kind's root stands above its feet, read from the family (the two adults and the
-// two kids differ by a few centimetres; each pair shares the middle).
-struct Feet {
-    float adult = 0.0f, kid = 0.0f, baby = 0.0f, cat = 0.0f;
-};
 
-Feet FeetOf(const HouseLayout& house) {
-    const auto of = [&](FamilyMember m) { return FeetBelowRoot(FindMember(house, m)); };
-    return {.adult = (of(FamilyMember::Father) + of(FamilyMember::Mother)) * 0.5f,
-            .kid = (of(FamilyMember::Son) + of(FamilyMember::Daughter)) * 0.5f,
-            .baby = of(FamilyMember::Baby),
-            .cat = of(FamilyMember::Cat)};
-}
-
-CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d, const Feet& feet) {
+CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d, const FamilyFeet& feet) {
     platform::GameObject* go = Group(furniture, d.name, d.at);
     go->SetLayer(InteractableDragAndDrop::kReceiverLayer);
     // Over the seat and its back, as the camera sees them behind a character held there.
@@ -119,7 +106,7 @@ CaptureCharacter* MakeSeat(platform::Transform* furniture, const SeatDesign& d, 
 }  // namespace
 
 void PlaceSeatsAndDock(HouseLayout& house) {
-    const Feet feet = FeetOf(house);
+    const FamilyFeet feet = FeetOf(house);
     for (const RoomSeats& s : kSeats) {
         RoomParts room = PartsOfRoom(house, s.room);
         if (platform::Transform* furniture = room.view->Find(s.seat.under)) MakeSeat(furniture, s.seat, feet);
