@@ -196,6 +196,13 @@ bool GlRenderBackend::Init(int samples) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     sampleCount = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    // Offscreen a band-sized image stands for the whole one, so the whole one's size is checked
+    // against what the GPU could make and draw at all.
+    GLint renderbufferSize = 0;
+    GLint viewportSize[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferSize);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportSize);
+    largestImage = std::min({static_cast<int>(renderbufferSize), static_cast<int>(viewportSize[0]), static_cast<int>(viewportSize[1])});
     canInvalidate = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
     scene = std::make_unique<Target>();
     pingPong = std::make_unique<Target>();
@@ -269,17 +276,28 @@ void GlRenderBackend::SetSampledPixelBudget(int pixels) {
 }
 
 void GlRenderBackend::ResizeTargets(int w, int h) {
-    if (w == width && h == height && scene->fbo) return;
+    if (w == width && h == height && (scene->fbo || !targetsComplete)) return;  // made, or failed once
     width = w;
     height = h;
     bandHeight = sampleCount > 0 ? std::clamp(sampledPixelBudget / w, 1, h) : h;
     DeleteTarget(*scene);
     DeleteTarget(*pingPong);
     DeleteTarget(*multisample);
-    // The blur's second image is made only when a frame blurs (BlurTargetReady).
-    targetsComplete = MakeTarget(*scene, w, h, 0, sampleCount == 0) &&
-                      (sampleCount == 0 || MakeTarget(*multisample, w, bandHeight, sampleCount, true));
+    sceneRows = 0;
     resolvePending = false;
+    sceneHoldsFrame = false;
+    rendered = false;
+    // Offscreen bands need only a band-sized image; the blur's second image is made only when a
+    // frame blurs (BlurTargetReady).
+    const bool banded = sampleCount > 0 && bandHeight < h;
+    if (w > largestImage || h > largestImage) {
+        Log::Error("Renderer: framebuffer incomplete: " + std::to_string(w) + "x" + std::to_string(h) +
+                   " is beyond the GPU's largest image, " + std::to_string(largestImage) + " pixels a side");
+        targetsComplete = false;
+        return;
+    }
+    targetsComplete = SceneTargetRows(banded && !keepsImage ? bandHeight : h) &&
+                      (sampleCount == 0 || MakeTarget(*multisample, w, bandHeight, sampleCount, true));
 }
 
 bool GlRenderBackend::BlurTargetReady() {
@@ -379,26 +397,42 @@ unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
 // into the texture, blurred there and gets its UI on top; any other frame gets its UI in the
 // multisampled target and stays there until it is read back or shown, so it is resolved once,
 // straight into where it is needed. An image larger than the multisampled target is drawn band
-// by band, each band resolved into its rows of the texture, and the UI drawn there.
+// by band: for a window each band is resolved into its rows of the texture and the UI drawn
+// there; offscreen nothing shows the image, so it is drawn only when read back (band by band
+// into what reads it) or waited for, and no full-size image is kept at all.
 void GlRenderBackend::Render(const FrameData& frame) {
     const int w = std::max(1, frame.width), h = std::max(1, frame.height);
     ResizeTargets(w, h);
+    lastFrame = &frame;
     lastMeshDrawCalls = 0;
     resolvePending = false;
+    sceneHoldsFrame = false;
+    if (!targetsComplete) return;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
     // Straight alpha for colour; the image's own alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
+    const bool blurWanted = frame.blur && frame.blurSigma > 0.01f;
+    const bool banded = sampleCount > 0 && bandHeight < h;
+    if (banded && !keepsImage && (!blurWanted || !SceneTargetRows(h))) {
+        // Offscreen nothing shows this image: it is drawn band by band when it is read back or
+        // waited for (ReadPixels, Finish).
+        if (pingPong->fbo) DeleteTarget(*pingPong);
+        SceneTargetRows(bandHeight);
+        lastMeshDrawCalls = static_cast<int>(batches.size());
+        rendered = true;
+        return;
+    }
     if (sampleCount == 0) {
-        DrawWorld(frame, drawn, *scene, 0, h);
-    } else if (bandHeight >= h) {
-        DrawWorld(frame, drawn, *multisample, 0, h);
+        DrawWorld(frame, drawn, *scene, 0);
+    } else if (!banded) {
+        DrawWorld(frame, drawn, *multisample, 0);
         resolvePending = true;
     } else {
         int draws = -1;
         for (int y = 0; y < h; y += bandHeight) {
             const int rows = std::min(bandHeight, h - y);
-            DrawWorld(frame, drawn, *multisample, y, rows);
+            DrawWorld(frame, drawn, *multisample, y);
             if (draws < 0) draws = lastMeshDrawCalls;  // the frame's draws, not times the bands
             glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
@@ -408,11 +442,8 @@ void GlRenderBackend::Render(const FrameData& frame) {
         }
         lastMeshDrawCalls = draws;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    glViewport(0, 0, w, h);
-    const bool blurred = frame.blur && frame.blurSigma > 0.01f && BlurTargetReady();
+    PrepareForOverlays(0);
+    const bool blurred = blurWanted && BlurTargetReady();
     if (blurred) {
         ResolveImage();
         BlurImage(frame);
@@ -421,29 +452,77 @@ void GlRenderBackend::Render(const FrameData& frame) {
     }
     DrawOverlays(frame, resolvePending ? multisample->fbo : scene->fbo);
     glBindVertexArray(0);
+    sceneHoldsFrame = true;
     rendered = true;
 }
 
-// Rows `firstRow` .. firstRow + rows of the world into `target` (from its row 0), then lets
-// its depth go.
-void GlRenderBackend::DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow, int rows) {
+// The last frame, offscreen, band by band: the world multisampled, averaged into the band-sized
+// image with the UI on top, then read into its rows of `out` (or only drawn when `out` is null).
+void GlRenderBackend::DrawBandsOfLastFrame(PixelBuffer* out) {
+    const FrameData& frame = *lastFrame;
+    const int draws = lastMeshDrawCalls;
+    const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glFrontFace(GL_CW);
+    for (int y = 0; y < height; y += bandHeight) {
+        const int rows = std::min(bandHeight, height - y);
+        DrawWorld(frame, drawn, *multisample, y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
+        glBlitFramebuffer(0, 0, width, rows, 0, 0, width, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
+        Discard({GL_COLOR_ATTACHMENT0});
+        PrepareForOverlays(y);
+        DrawOverlays(frame, scene->fbo);
+        if (out) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                         out->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4);
+        }
+    }
+    glBindVertexArray(0);
+    lastMeshDrawCalls = draws;
+}
+
+// Flat 2D state for the UI, over the whole image's viewport moved down by `firstRow`.
+void GlRenderBackend::PrepareForOverlays(int firstRow) const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glViewport(0, -firstRow, width, height);
+}
+
+// The single-sampled image `rows` high: the whole frame, or one band of it offscreen. False
+// (without one) when the GPU cannot make it.
+bool GlRenderBackend::SceneTargetRows(int rows) {
+    if (scene->fbo && sceneRows == rows) return true;
+    DeleteTarget(*scene);
+    sceneRows = 0;
+    if (!MakeTarget(*scene, width, rows, 0, sampleCount == 0)) {
+        DeleteTarget(*scene);
+        return false;
+    }
+    sceneRows = rows;
+    return true;
+}
+
+// The world's rows from `firstRow` up into `target` (from its row 0), as many as it holds,
+// then lets its depth go.
+void GlRenderBackend::DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glViewport(0, 0, width, rows);
+    // The whole image's viewport moved down by the band's first row: the band's pixels get
+    // exactly the samples they get in one whole image, and the rest falls off the target.
+    glViewport(0, -firstRow, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (frame.hasCamera) {
-        // The band's rows stretched over the whole clip space: y' = (y - middle) / half.
-        const float low = 2.0f * static_cast<float>(firstRow) / static_cast<float>(height) - 1.0f;
-        const float high = 2.0f * static_cast<float>(firstRow + rows) / static_cast<float>(height) - 1.0f;
-        Matrix4 band(1.0f);
-        band[1][1] = 2.0f / (high - low);
-        band[3][1] = -(high + low) / (high - low);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        SetFrameUniforms(frame, band * frame.projection * frame.view);
+        SetFrameUniforms(frame, frame.projection * frame.view);
         DrawBatches(drawn.opaque, false);
         DrawBatches(drawn.transparent, true);
         DrawParticles(frame, frame.particles);
@@ -694,6 +773,12 @@ void GlRenderBackend::DrawOverlays(const FrameData& frame, unsigned target) {
 
 bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
     if (!rendered || !targetsComplete) return false;
+    if (!sceneHoldsFrame) {
+        if (!lastFrame) return false;
+        out.Resize(width, height);
+        DrawBandsOfLastFrame(&out);
+        return glGetError() == GL_NO_ERROR;
+    }
     ResolveImage();
     out.Resize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
@@ -704,6 +789,13 @@ bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
 
 void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
     if (!rendered) return;
+    if (!sceneHoldsFrame) {
+        // The first frame shown: from now on every frame keeps its whole image for the window.
+        keepsImage = true;
+        if (!lastFrame || !SceneTargetRows(height)) return;
+        Render(*lastFrame);
+        if (!sceneHoldsFrame) return;
+    }
     const bool same = windowWidth == width && windowHeight == height;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // At the window's own size the samples are averaged straight into it (kept, not discarded:
@@ -726,6 +818,9 @@ void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderBackend::Finish() { glFinish(); }
+void GlRenderBackend::Finish() {
+    if (rendered && targetsComplete && !sceneHoldsFrame && lastFrame) DrawBandsOfLastFrame(nullptr);
+    glFinish();
+}
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 // result to the window. A multisampled image is resolved once, straight into the window or the
 // read-back texture, and buffers no longer needed are discarded (glInvalidateFramebuffer) so
 // a tiled GPU need not store them; the blur's second full-size image exists only while frames
-// blur; images beyond a pixel budget are multisampled band by band. Meshes and textures are uploaded on first use and kept by id.
+// blur; images beyond a pixel budget are multisampled band by band, and offscreen such an
+// image is never kept whole: reading it back draws it again band by band. Meshes and textures
+// are uploaded on first use and kept by id.
 // Mesh items are drawn instanced: each frame their placements go into one instance buffer
 // (sized once, grown only when a frame needs more), and a run of neighbouring items with the
 // same mesh and a material that looks the same is one draw. Needs a current GL context for its
@@ -37,14 +39,16 @@ public:
 
     // Copies the last frame to the default framebuffer, scaled to `width` x `height` pixels.
     void PresentToWindow(int width, int height);
-    // Waits until the GPU has finished (benchmarks).
+    // Waits until the GPU has finished (benchmarks); an offscreen frame drawn only when read
+    // back is drawn now.
     void Finish();
     // Makes the framebuffers for `width` x `height` pixels now; false (with an error line) when
     // the GPU cannot, e.g. a size beyond its limits or memory.
     bool PrepareTargets(int width, int height);
     // The largest multisampled image, in pixels; a bigger frame is drawn in bands of rows, each
-    // resolved in turn, so its samples never take more memory than this many pixels' worth.
-    static constexpr int kSampledPixelBudget = 1280 * 720;
+    // resolved in turn, so its samples never take more memory than this many pixels' worth
+    // (about 8 MB with 4 samples).
+    static constexpr int kSampledPixelBudget = 512 * 512;
     void SetSampledPixelBudget(int pixels);
     // Off: every mesh item gets a draw of its own (a reference for tests and benchmarks).
     void SetBatching(bool on) { batching = on; }
@@ -70,7 +74,10 @@ private:
         BatchRange opaque, transparent, onTopOpaque, onTopTransparent;
     };
     FrameBatches BuildBatches(const FrameData& frame);
-    void DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow, int rows);
+    void DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow);
+    void DrawBandsOfLastFrame(PixelBuffer* out);
+    void PrepareForOverlays(int firstRow) const;
+    bool SceneTargetRows(int rows);
     BatchRange AddBatches(const std::vector<DrawItem>& items);
     void AppendInstance(const DrawItem& item);
     void UploadInstances();
@@ -90,6 +97,8 @@ private:
     int sampleCount = 0;
     int sampledPixelBudget = kSampledPixelBudget;
     int bandHeight = 0;  // rows of the multisampled target
+    int sceneRows = 0;   // rows of the single-sampled image: the whole height, or a band offscreen
+    int largestImage = 0;  // pixels a side the GPU can draw into
     int width = 0;
     int height = 0;
     unsigned emptyVao = 0;
@@ -160,6 +169,9 @@ private:
     bool targetsComplete = false;
     bool canInvalidate = false;
     bool resolvePending = false;  // the last frame is still only in the multisampled target
+    bool sceneHoldsFrame = false; // the single-sampled image (or the multisampled one) holds the last frame
+    bool keepsImage = false;      // a window shows the frames, so each keeps its whole image
+    const FrameData* lastFrame = nullptr;  // drawn again band by band when read back offscreen
     int directPresent = -1;       // multisampled straight into the window: -1 untried, 0 refused, 1 works
 };
 

@@ -2,7 +2,10 @@
 // same as without multisampling inside shapes, smoother along a slanted edge), the UI lands on
 // top whether or not the frame is blurred, switching the blur off and on again keeps working
 // after its second image has been let go, an image bigger than the multisampled target is drawn
-// band by band and looks the same, and steady frames allocate nothing.
+// band by band and looks the same (and offscreen keeps no full-size image for it), and steady
+// frames allocate nothing.
+#include <malloc.h>
+
 #include <string>
 #include <utility>
 
@@ -119,6 +122,29 @@ TEST_F(MultisampleTest, AnImageBiggerThanTheSampleBudgetIsDrawnInBandsAndLooksTh
     EXPECT_GT(BlendedPixels(), 20) << "the edges are still averaged";
     EXPECT_TRUE(Near(pixels.At(7, 7), kWhite)) << "the UI is on top";
     EXPECT_EQ(gl().meshDrawCalls(), draws) << "draws are counted once a frame";
+}
+
+// The software driver keeps render targets in the process heap, so the heap shows what a
+// target size costs. Offscreen a 1080p frame is drawn in bands and read back band by band: its
+// targets are the multisampled band and a band-sized image, never the whole 8 MB image nor
+// 1080p's 66 MB of samples.
+TEST_F(MultisampleTest, AnOffscreen1080pFrameKeepsOnlyBandSizedTargets) {
+    const auto heapBytes = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t before = heapBytes();
+    ASSERT_TRUE(gl().PrepareTargets(1920, 1080));
+    const std::size_t grown = heapBytes() - std::min(before, heapBytes());
+    const std::size_t bandSamples = static_cast<std::size_t>(GlRenderBackend::kSampledPixelBudget) * kSamples * 8;
+    EXPECT_LT(grown, bandSamples + 1920u * 1080u * 4u / 2u) << "grew by " << grown << " bytes";
+
+    renderer->SetTargetSize(1920, 1080);
+    Render();
+    const Color middle = pixels.At(960, 540);
+    EXPECT_TRUE(Near(middle, kRed)) << "the whole frame is read back, band by band";
+    EXPECT_TRUE(Near(pixels.At(7, 7), kWhite)) << "with the UI on its band";
+    EXPECT_TRUE(Near(pixels.At(1919, 1079), kBackground));
 }
 
 TEST_F(MultisampleTest, SteadyFramesAllocateNothingBlurredOrNot) {
