@@ -39,12 +39,13 @@ bool RescueLostThings::InBox(const platform::Vector3& world) const {
 }
 
 bool RescueLostThings::IsLost(const Interactable& thing) const {
-    if (!thing.gameObject()->activeInHierarchy() || thing.GetBusy() || thing.IsHeldElsewhere()) return false;
     // Only what can be carried has a home to go back to.
     if (!thing.DragAndDrop) return false;
+    // Where it is first: nearly everything is at home, and the roles' questions cost more.
     const platform::Vector3 position = thing.transform()->position();
-    if (!Finite(position) || !InBox(position)) return true;
-    return thing.Rigidbody && !Finite(thing.Rigidbody->velocity());
+    const bool away = !Finite(position) || !InBox(position) || (thing.Rigidbody && !Finite(thing.Rigidbody->velocity()));
+    if (!away) return false;
+    return thing.gameObject()->activeInHierarchy() && !thing.GetBusy() && !thing.IsHeldElsewhere();
 }
 
 void RescueLostThings::Update() {

@@ -13,13 +13,31 @@ Material& MeshRenderer::material() {
     return *sharedMaterial;
 }
 
+MeshSlot& MeshSlot::operator=(MeshPtr value) {
+    ptr = std::move(value);
+    owner->MeshChanged();
+    return *this;
+}
+
+MeshRenderer::~MeshRenderer() {
+    if (registeredWith) registeredWith->Unregister(this);
+}
+
 void MeshRenderer::OnEnable() {
     ownTransform = transform();  // its world box is worked out afresh at the next gather
     Renderer::Of(Engine::Current()).Register(this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (Renderer* r = Renderer::Find(Engine::Current())) r->Unregister(this);
+    if (registeredWith) registeredWith->Unregister(this);
+}
+
+void MeshRenderer::TransformMayHaveChanged() {
+    if (registeredWith) registeredWith->BoxMayHaveChanged(this);
+}
+
+void MeshRenderer::MeshChanged() {
+    if (registeredWith) registeredWith->MeshChanged(this);
 }
 
 }  // namespace platform

@@ -5,13 +5,17 @@
 // hidden pixels fail the depth test before they are shaded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/render/Material.h"
 #include "platform/render/ProceduralMesh.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
+
+class Renderer;
 
 // The order opaque meshes are drawn in, queue by queue.
 enum class RenderQueue : std::uint8_t {
@@ -19,9 +23,37 @@ enum class RenderQueue : std::uint8_t {
     Scenery,   // behind the walls: drawn last, where the house leaves a gap
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer;
+
+// A renderer's mesh, used like a MeshPtr. Setting it tells the renderer's module, so that the
+// frame's gather need not look at every renderer for its mesh.
+class MeshSlot {
 public:
-    MeshPtr mesh;
+    MeshSlot(const MeshSlot&) = delete;
+    MeshSlot& operator=(MeshPtr value);
+    MeshSlot& operator=(const MeshSlot& other) { return *this = other.ptr; }
+    MeshSlot& operator=(std::nullptr_t) { return *this = MeshPtr(); }
+
+    const Mesh* get() const { return ptr.get(); }
+    const Mesh* operator->() const { return ptr.get(); }
+    const Mesh& operator*() const { return *ptr; }
+    explicit operator bool() const { return ptr != nullptr; }
+    operator const MeshPtr&() const { return ptr; }
+    const MeshPtr& shared() const { return ptr; }
+
+private:
+    friend class MeshRenderer;
+    explicit MeshSlot(MeshRenderer* renderer) : owner(renderer) {}
+    MeshRenderer* owner;
+    MeshPtr ptr;
+};
+
+class MeshRenderer : public Component, private TransformListener {
+public:
+    MeshRenderer() : mesh(this) {}
+    ~MeshRenderer() override;
+
+    MeshSlot mesh;
     MaterialPtr sharedMaterial;  // may be shared by many renderers
     int sortingOrder = 0;
     RenderQueue renderQueue = RenderQueue::Geometry;
@@ -37,6 +69,11 @@ protected:
 
 private:
     friend class Renderer;
+    friend class MeshSlot;
+    void TransformMayHaveChanged() override;
+    void MeshChanged();
+
+    Renderer* registeredWith = nullptr;
     int registryIndex = -1;
     Transform* ownTransform = nullptr;  // cached while registered: the gather reads it each frame
     const Material* ownedMaterial = nullptr;  // the copy material() made, if still in use

@@ -51,7 +51,11 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
 
 Renderer::~Renderer() {
     // Renderers that outlive the module (they should not) must not point back at it.
-    for (MeshRenderer* r : meshRenderers) r->registryIndex = -1;
+    for (MeshRenderer* r : meshRenderers) {
+        if (r->ownTransform) r->ownTransform->RemoveListener(r);
+        r->registryIndex = -1;
+        r->registeredWith = nullptr;
+    }
     for (Light* l : lights) l->registryIndex = -1;
     for (ParticleSystem* p : particleSystems) p->registryIndex = -1;
 }
@@ -101,15 +105,27 @@ void Renderer::RemoveFromRegistry(std::vector<T*>& registry, T* item) {
 void Renderer::Register(MeshRenderer* r) {
     if (r->registryIndex >= 0) return;
     AddToRegistry(meshRenderers, r);
-    meshBounds.push_back(MeshBounds{.transform = r->ownTransform});
+    r->registeredWith = this;
+    r->ownTransform->AddListener(r);
+    meshBounds.push_back(MeshBounds{.transform = r->ownTransform, .mesh = r->mesh.get()});
 }
 
 void Renderer::Unregister(MeshRenderer* r) {
     const int index = r->registryIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= meshRenderers.size() || meshRenderers[static_cast<std::size_t>(index)] != r) return;
     RemoveFromRegistry(meshRenderers, r);
+    r->ownTransform->RemoveListener(r);
+    r->registeredWith = nullptr;
     meshBounds[static_cast<std::size_t>(index)] = meshBounds.back();
     meshBounds.pop_back();
+}
+
+void Renderer::BoxMayHaveChanged(const MeshRenderer* r) {
+    meshBounds[static_cast<std::size_t>(r->registryIndex)].stale = true;
+}
+
+void Renderer::MeshChanged(const MeshRenderer* r) {
+    meshBounds[static_cast<std::size_t>(r->registryIndex)].mesh = r->mesh.get();
 }
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
 void Renderer::Unregister(Light* l) { RemoveFromRegistry(lights, l); }
@@ -161,16 +177,15 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
     std::uint32_t sequence = 0;
     for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
         MeshBounds& b = meshBounds[i];
-        MeshRenderer* r = meshRenderers[i];
-        const Mesh* mesh = r->mesh.get();
+        const Mesh* mesh = b.mesh;
         if (!mesh) continue;
-        const std::uint32_t change = b.transform->changeCount();
-        if (change != b.change || mesh != b.mesh) {
+        if (b.stale || mesh != b.boxMesh) {
             b.bounded = FrustumPlanes::WorldBox(*mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
-            b.change = change;
-            b.mesh = mesh;
+            b.stale = false;
+            b.boxMesh = mesh;
         }
         if (b.bounded && !frustum.MayShowBox(b.centre, b.half)) continue;
+        MeshRenderer* r = meshRenderers[i];
         if (r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;

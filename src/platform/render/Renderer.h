@@ -74,6 +74,8 @@ private:
 
     void Register(MeshRenderer* r);
     void Unregister(MeshRenderer* r);
+    void BoxMayHaveChanged(const MeshRenderer* r);
+    void MeshChanged(const MeshRenderer* r);
     void Register(Light* l);
     void Unregister(Light* l);
     void Register(ParticleSystem* p);
@@ -96,16 +98,17 @@ private:
     int fixedWidth = 0;
     int fixedHeight = 0;
     std::vector<MeshRenderer*> meshRenderers;
-    // Each registered renderer's world box, by its registry index, as the last gather worked it
-    // out for its transform's change count and mesh: kept apart from the renderers so that the
-    // gather's pass over thousands of them reads one small record and the transform's count
-    // for each, and the renderer itself only for those in view or changed.
+    // Each registered renderer's world box, by its registry index, and its mesh: kept apart
+    // from the renderers so that the gather's pass over thousands of them reads one small
+    // record each, and the renderer and its transform only for those in view or changed. The
+    // renderers tell their record when their mesh is set or their transform may have moved.
     struct MeshBounds {
         Vector3 centre{0.0f};
         Vector3 half{0.0f};
         const Transform* transform = nullptr;
-        const Mesh* mesh = nullptr;  // null: not worked out yet
-        std::uint32_t change = 0;
+        const Mesh* mesh = nullptr;     // the renderer's mesh now
+        const Mesh* boxMesh = nullptr;  // the mesh the box was worked out for
+        bool stale = true;     // the transform may have moved since the box was worked out
         bool bounded = false;  // false for a mesh without bounds, which always may show
     };
     std::vector<MeshBounds> meshBounds;

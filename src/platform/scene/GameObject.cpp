@@ -30,7 +30,12 @@ GameObject* GameObject::Create(std::string name, Scene& scene) {
 
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().FindGameObject(name); }
 
-void GameObject::SetLayer(int layer) { objectLayer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == objectLayer) return;
+    objectLayer = clamped;
+    if (ownTransform) ownTransform->NotifyListeners();
+}
 
 void GameObject::SetActive(bool active) {
     if (isActiveSelf == active) return;

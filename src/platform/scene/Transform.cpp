@@ -13,8 +13,49 @@ std::uint32_t g_hierarchyChanges = 0;
 
 std::uint32_t Transform::hierarchyChangeCount() { return g_hierarchyChanges; }
 
+TransformListener::~TransformListener() {
+    if (listened) listened->RemoveListener(this);
+}
+
+Transform::~Transform() {
+    for (TransformListener* l = listeners; l;) {
+        TransformListener* next = l->nextListener;
+        l->listened = nullptr;
+        l->nextListener = nullptr;
+        l = next;
+    }
+    listeners = nullptr;
+}
+
+void Transform::AddListener(TransformListener* listener) {
+    if (!listener || listener->listened == this) return;
+    if (listener->listened) listener->listened->RemoveListener(listener);
+    listener->listened = this;
+    listener->nextListener = listeners;
+    listeners = listener;
+}
+
+void Transform::RemoveListener(TransformListener* listener) {
+    if (!listener || listener->listened != this) return;
+    for (TransformListener** at = &listeners; *at; at = &(*at)->nextListener) {
+        if (*at != listener) continue;
+        *at = listener->nextListener;
+        break;
+    }
+    listener->listened = nullptr;
+    listener->nextListener = nullptr;
+}
+
+void Transform::NotifyListeners() const {
+    for (TransformListener* l = listeners; l; l = l->nextListener) l->TransformMayHaveChanged();
+}
+
 void Transform::MarkDirty() {
     ++changes;
+    // Told even when already dirty: a listener may have read the pose since, and a listener
+    // that has not is told again harmlessly. Dirty descendants need no word: nobody has read
+    // them since they were told.
+    NotifyListeners();
     // A dirty transform has dirty descendants (a pose is refreshed only after its parent's), and
     // none of them has been read since: their counts already differ from what was last read.
     if (dirty) return;

@@ -15,8 +15,33 @@ namespace platform {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// Something that keeps a copy of what a transform's world pose gives (a renderer's world box,
+// a collider's place in the physics world): told whenever the pose, or the layer of the
+// transform's object, may have changed, so that it need not ask every transform each frame.
+// The call comes in the middle of a change: note it, read the pose later.
+class TransformListener {
+public:
+    virtual void TransformMayHaveChanged() = 0;
+    const Transform* listenedTransform() const { return listened; }
+
+protected:
+    TransformListener() = default;
+    TransformListener(const TransformListener&) = delete;
+    TransformListener& operator=(const TransformListener&) = delete;
+    ~TransformListener();
+
+private:
+    friend class Transform;
+    TransformListener* nextListener = nullptr;
+    Transform* listened = nullptr;
+};
+
 class Transform final : public Component {
 public:
+    ~Transform() override;
+
     Vector3 localPosition() const { return localPos; }
     Quaternion localRotation() const { return localRot; }
     Vector3 localScale() const { return localScl; }
@@ -83,6 +108,13 @@ public:
     // Increases whenever any transform's parent changes (in any engine).
     static std::uint32_t hierarchyChangeCount();
 
+    // Listeners hear of every change to this pose, including moves of its ancestors. A
+    // listener listens to one transform at a time; it stops by itself when either dies.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+    // Tells the listeners without a change to the pose (the object's layer changed).
+    void NotifyListeners() const;
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -99,6 +131,7 @@ private:
     mutable Quaternion worldRot = math::kIdentity;
     mutable bool dirty = true;
     std::uint32_t changes = 0;
+    TransformListener* listeners = nullptr;
 
     void Refresh() const;
 };
