@@ -157,14 +157,17 @@ int Run(const CommandLine& cl) {
     }
     if (window) {
         loop.debugOverlay = DebugOverlay::Create(engine);
-        if (platform::GlRenderBackend* gl = UseGl(renderer, {}))
+        if (platform::GlRenderBackend* gl = UseGl(renderer, {})) {
+            gl->SetReleaseUploadedData(true);
             loop.RunWindow(*window, *gl, cl.frames);
-        else
+        } else {
             loop.RunHeadless(cl.frames);
+        }
     } else {
         whyNot.clear();
         offscreen = platform::HeadlessGlContext::Create(&whyNot);
         platform::GlRenderBackend* gl = UseGl(renderer, offscreen ? std::string() : whyNot);
+        if (gl) gl->SetReleaseUploadedData(true);
         // A size the GPU cannot draw at ends the run: blank frames would pass for success.
         if (gl && !gl->PrepareTargets(cl.width, cl.height)) {
             platform::Log::Error("Cannot draw at " + std::to_string(cl.width) + "x" + std::to_string(cl.height) +

@@ -341,6 +341,9 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
     g.indexCount = static_cast<int>(mesh.indices.size());
+    // The mesh is the caller's, shared and const to us; letting its data go is what it asked
+    // for by turning the release on.
+    if (releaseUploadedData) const_cast<Mesh&>(mesh).ReleaseCpuCopy();
     // Per-instance attributes come from the instance buffer; each batch points them at its slice.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     for (GLuint i = 0; i < kInstanceLocationCount; ++i) {
@@ -354,7 +357,8 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
 unsigned GlRenderBackend::TextureOf(const Texture* texture) {
     if (!texture) return whiteTexture;
     GpuTexture& g = textures[texture->id()];
-    if (g.handle && g.version == texture->version()) return g.handle;
+    if (g.handle && (g.version == texture->version() || texture->pixelsReleased())) return g.handle;
+    if (texture->pixelsReleased()) return whiteTexture;  // released by another back end
     if (!g.handle) glGenTextures(1, &g.handle);
     glBindTexture(GL_TEXTURE_2D, g.handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
@@ -370,6 +374,7 @@ unsigned GlRenderBackend::TextureOf(const Texture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     g.version = texture->version();
+    if (releaseUploadedData) const_cast<Texture*>(texture)->ReleasePixels();
     return g.handle;
 }
 

@@ -50,6 +50,9 @@ public:
     // (about 8 MB with 4 samples).
     static constexpr int kSampledPixelBudget = 512 * 512;
     void SetSampledPixelBudget(int pixels);
+    // On: each mesh's and texture's CPU copy is let go once it is uploaded (the game's meshes and
+    // textures never change after they are built, and the back end lives as long as they do).
+    void SetReleaseUploadedData(bool on) { releaseUploadedData = on; }
     // Off: every mesh item gets a draw of its own (a reference for tests and benchmarks).
     void SetBatching(bool on) { batching = on; }
     // Mesh draw calls in the last frame (world and layer 31).
@@ -164,6 +167,7 @@ private:
     std::vector<Batch> batches;
     LookUniforms lookUniforms;
     bool batching = true;
+    bool releaseUploadedData = false;
     int lastMeshDrawCalls = 0;
     bool rendered = false;
     bool targetsComplete = false;

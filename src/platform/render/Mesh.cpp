@@ -10,6 +10,11 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 
 Mesh::Mesh() : meshId(g_nextMeshId.fetch_add(1)) {}
 
+void Mesh::ReleaseCpuCopy() {
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         boundsMin = boundsMax = Vector3(0.0f);

@@ -31,6 +31,11 @@ public:
     Vector3 boundsMax{0.0f};
     void RecalculateBounds();
 
+    // Lets the vertices and indices go once the GPU holds its own copy; the bounds and the id
+    // stay. A released mesh is never uploaded again, so only a back end that keeps its copy
+    // for the program's life should ask for this.
+    void ReleaseCpuCopy();
+
 private:
     std::uint64_t meshId;
 };

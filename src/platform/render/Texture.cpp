@@ -18,7 +18,7 @@ Texture::Texture(int width, int height)
       textureId(g_nextTextureId.fetch_add(1)) {}
 
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) return;
+    if (x < 0 || y < 0 || x >= texWidth || y >= texHeight || rgba.empty()) return;
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(x)) * 4;
     rgba[i] = ToByte(c.r);
     rgba[i + 1] = ToByte(c.g);
@@ -27,6 +27,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    if (rgba.empty()) return Color(0.0f);
     x = std::clamp(x, 0, texWidth - 1);
     y = std::clamp(y, 0, texHeight - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(x)) * 4;

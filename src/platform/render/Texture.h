@@ -21,8 +21,14 @@ public:
     std::vector<std::uint8_t>& pixels() { return rgba; }
     const std::vector<std::uint8_t>& pixels() const { return rgba; }
 
+    // Both do nothing (GetPixel gives transparent black) once the pixels are released.
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
+    // Lets the pixels go once the GPU holds its own copy; the size and id stay. A released
+    // texture is never uploaded again, so only a back end that keeps its copy for the
+    // program's life should ask for this.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(rgba); }
+    bool pixelsReleased() const { return rgba.empty(); }
     // Call after changing pixels so the GPU copy is refreshed.
     void MarkChanged() { ++changeVersion; }
     std::uint64_t version() const { return changeVersion; }

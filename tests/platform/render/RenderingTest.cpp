@@ -368,6 +368,37 @@ TEST_F(RenderingTest, MaterialTextureOffsetAndTintAreApplied) {
     EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 4, kHeight / 2), Color(0, 0, 0, 1)));
 }
 
+// The game lets each mesh's and texture's CPU copy go once uploaded: the picture must not
+// change, on the frame of the upload or later, and a texture changed afterwards keeps its GPU copy.
+TEST_F(RenderingTest, MeshesAndTexturesReleasedAfterUploadDrawAsBefore) {
+    static_cast<GlRenderBackend&>(renderer->backend()).SetReleaseUploadedData(true);
+    GameObject* go = world.Create("Picture");
+    auto* r = go->AddComponent<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>(mesh_detail::BuildRoundedBox(Vector3(4, 4, 0.2f), 0.05f, 2));  // not from the shared cache
+    r->mesh = mesh;
+    Material& m = r->material();
+    m.unlit = true;
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->SetPixel(0, 0, Color(1, 0, 0, 1));
+    tex->SetPixel(1, 0, Color(0, 1, 0, 1));
+    tex->smooth = false;
+    m.mainTexture = tex;
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame == 0 ? "the frame of the upload" : "a later frame");
+        Render();
+        EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 4, kHeight / 2), Color(1, 0, 0, 1)));
+        EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 4, kHeight / 2), Color(0, 1, 0, 1)));
+        EXPECT_TRUE(mesh->vertices.empty() && mesh->indices.empty());
+        EXPECT_TRUE(tex->pixelsReleased());
+    }
+    EXPECT_GT(mesh->boundsMax.x, 1.9f) << "the bounds stay for culling";
+    tex->SetPixel(0, 0, Color(0, 0, 1, 1));
+    tex->MarkChanged();
+    EXPECT_EQ(tex->GetPixel(0, 0), Color(0.0f));
+    Render();
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 4, kHeight / 2), Color(1, 0, 0, 1))) << "the GPU copy stays";
+}
+
 TEST_F(RenderingTest, ScreenshotsAreWrittenTopRowFirst) {
     AddBox("Top", Vector3(0, 2.0f, 0), Vector3(10, 1.5f, 0.1f), Color(1, 0, 0, 1));
     Render();
