@@ -40,6 +40,10 @@ void Collider::ShapeChanged() {
     if (world) world->ColliderChanged(this, false);
 }
 
+void Collider::TransformMayHaveChanged() {
+    if (world) world->ColliderMayHaveMoved(this);
+}
+
 void Collider::OnEnable() { PhysicsWorld::Of(Engine::Current()).AddCollider(this); }
 
 void Collider::OnDisable() {

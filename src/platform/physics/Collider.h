@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/PhysicsTag.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -21,7 +22,7 @@ namespace platform {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformListener {
 public:
     Collider();
     ~Collider() override;
@@ -55,6 +56,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    void TransformMayHaveChanged() override;
+
     PhysicMaterial surface;
     Vector3 localCenter{0.0f};
     bool trigger = false;
@@ -82,6 +85,7 @@ private:
     bool movedAlone = false;       // a trigger moved apart from its body since the last step
     bool wokenAlone = false;       // listed among the world's triggers awake on their own
     bool reshaped = false;         // given a new shape in place since the last step
+    bool listedMoved = false;      // on the world's list of colliders to look at before a step
 };
 
 }  // namespace platform

@@ -325,6 +325,8 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     colliders.reserve(1024);
     bodies.reserve(512);
     pendingColliders.reserve(1024);
+    movedColliders.reserve(1024);
+    pollingColliders.reserve(1024);
     wokenTriggers.reserve(256);
     reshapedColliders.reserve(256);
     pendingBodies.reserve(512);
@@ -335,8 +337,11 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys objects before modules, so normally nothing is left; let go of
     // whatever is, without touching components that may already be gone.
-    for (Collider* c : colliders)
+    for (Collider* c : colliders) {
         if (c->object) bullet->world.removeCollisionObject(c->object.get());
+        TransformListener* listener = c;
+        if (Transform* t = listener->listenedTransform()) t->RemoveListener(c);
+    }
     for (Rigidbody* b : bodies)
         if (b->inWorld) bullet->world.removeRigidBody(b->body.get());
 }
@@ -354,7 +359,20 @@ void PhysicsWorld::AddCollider(Collider* c) {
     if (c->serial == 0) c->serial = nextSerial++;
     c->registryIndex = static_cast<int>(colliders.size());
     colliders.push_back(c);
+    // Room for every collider on the lists of moved ones, made as the registry grows, so
+    // that a step in which everything moves allocates nothing.
+    if (movedColliders.capacity() < colliders.capacity()) {
+        movedColliders.reserve(colliders.capacity());
+        pollingColliders.reserve(colliders.capacity());
+    }
+    c->ownTransform->AddListener(c);
     QueueCollider(c);
+}
+
+void PhysicsWorld::ColliderMayHaveMoved(Collider* c) {
+    if (c->listedMoved || c->registryIndex < 0) return;
+    c->listedMoved = true;
+    movedColliders.push_back(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -365,6 +383,12 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     }
     DetachObject(c);
     DetachPart(c);
+    c->ownTransform->RemoveListener(c);
+    if (c->listedMoved) {
+        std::erase(movedColliders, c);
+        std::erase(pollingColliders, c);
+        c->listedMoved = false;
+    }
     const auto index = static_cast<std::size_t>(c->registryIndex);
     colliders[index] = colliders.back();
     colliders[index]->registryIndex = static_cast<int>(index);
@@ -741,11 +765,24 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PollColliders() {
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider* c = colliders[i];
-        // Parts on the body's own object are looked after with their body.
-        if (c->pending || (!c->object && c->attached && c->ownTransform == c->attached->ownTransform)) continue;
+    // Only colliders whose transform or layer may have changed, in registry order (the order
+    // a pass over all of them would take).
+    if (movedColliders.empty()) return;
+    pollingColliders.swap(movedColliders);
+    std::sort(pollingColliders.begin(), pollingColliders.end(),
+              [](const Collider* a, const Collider* b) { return a->registryIndex < b->registryIndex; });
+    for (std::size_t i = 0; i < pollingColliders.size(); ++i) {
+        Collider* c = pollingColliders[i];
+        c->listedMoved = false;
+        // Parts on the body's own object are looked after with their body. Their poses are
+        // brought up to date all the same: a pose left stale would hear nothing of the next
+        // move of an ancestor.
+        if (c->pending || (!c->object && c->attached && c->ownTransform == c->attached->ownTransform)) {
+            c->ownTransform->changeCount();
+            continue;
+        }
         if (c->ownObject->layer() != c->seenLayer) {
+            c->ownTransform->changeCount();
             QueueCollider(c);
             continue;
         }
@@ -764,6 +801,7 @@ void PhysicsWorld::PollColliders() {
             PartMoved(c);
         }
     }
+    pollingColliders.clear();
 }
 
 void PhysicsWorld::MoveStandalone(Collider* c) {

@@ -73,6 +73,7 @@ private:
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
     void ColliderChanged(Collider* c, bool triggerChanged);
+    void ColliderMayHaveMoved(Collider* c);
     void AddBody(Rigidbody* b);
     void RemoveBody(Rigidbody* b);
     void BodyModeChanged(Rigidbody* b);
@@ -140,6 +141,10 @@ private:
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> pendingColliders;
+    // Colliders whose transform or layer may have changed since the last poll (their
+    // transforms tell them), in the order they were told; and the list being polled.
+    std::vector<Collider*> movedColliders;
+    std::vector<Collider*> pollingColliders;
     std::vector<Collider*> wokenTriggers;  // triggers awake on their own (WakeTriggerForAStep)
     std::vector<Collider*> reshapedColliders;  // given a new shape since the last step
     std::vector<Rigidbody*> pendingBodies;

@@ -52,7 +52,8 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
 Renderer::~Renderer() {
     // Renderers that outlive the module (they should not) must not point back at it.
     for (MeshRenderer* r : meshRenderers) {
-        if (r->ownTransform) r->ownTransform->RemoveListener(r);
+        TransformListener* listener = r;
+        if (Transform* t = listener->listenedTransform()) t->RemoveListener(r);
         r->registryIndex = -1;
         r->registeredWith = nullptr;
     }

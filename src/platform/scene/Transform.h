@@ -24,7 +24,7 @@ class Transform;
 class TransformListener {
 public:
     virtual void TransformMayHaveChanged() = 0;
-    const Transform* listenedTransform() const { return listened; }
+    Transform* listenedTransform() const { return listened; }
 
 protected:
     TransformListener() = default;
