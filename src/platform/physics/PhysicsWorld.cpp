@@ -278,6 +278,8 @@ struct BulletState {
     btEmptyShape empty;
     LayerFilter filter;
     std::vector<RayRecord> rayHits;
+    btManifoldArray pairManifolds;  // one pair's contact manifolds, reused
+    std::vector<const btBroadphaseProxy*> reshapedProxies;
 };
 
 void RayCollector::Test(const PhysicsTag& tag, int part, const btTransform& pose, const btCollisionShape& shape) {
@@ -322,6 +324,8 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     solver.m_splitImpulse = 1;
     solver.m_splitImpulsePenetrationThreshold = 0.0f;  // every overlap, however shallow
     bullet->rayHits.reserve(kRayHitCapacity);
+    bullet->pairManifolds.reserve(64);
+    bullet->reshapedProxies.reserve(256);
     colliders.reserve(1024);
     bodies.reserve(512);
     pendingColliders.reserve(1024);
@@ -925,14 +929,26 @@ void PhysicsWorld::FollowBodyActivation() {
 
 void PhysicsWorld::ForgetReshapedContacts() {
     if (reshapedColliders.empty()) return;
-    btCollisionDispatcher& dispatcher = bullet->dispatcher;
-    const auto reshaped = [](const btCollisionObject* o) {
-        const PhysicsTag* tag = TagOf(o);
-        return tag && tag->collider && tag->collider->reshaped;
+    // Every contact manifold belongs to the algorithm of a broadphase pair: the pairs, a
+    // compact list, are searched for the reshaped objects' handles instead of reading every
+    // manifold.
+    std::vector<const btBroadphaseProxy*>& proxies = bullet->reshapedProxies;
+    proxies.clear();
+    for (const Collider* c : reshapedColliders)
+        if (c->object && c->object->getBroadphaseHandle()) proxies.push_back(c->object->getBroadphaseHandle());
+    const auto reshaped = [&proxies](const btBroadphaseProxy* proxy) {
+        return std::find(proxies.begin(), proxies.end(), proxy) != proxies.end();
     };
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() > 0 && (reshaped(m->getBody0()) || reshaped(m->getBody1()))) m->clearManifold();
+    btOverlappingPairCache* cache = bullet->broadphase.getOverlappingPairCache();
+    btBroadphasePair* pairList = cache->getOverlappingPairArrayPtr();
+    btManifoldArray& manifolds = bullet->pairManifolds;
+    for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
+        btBroadphasePair& pair = pairList[i];
+        if (!pair.m_algorithm || !(reshaped(pair.m_pProxy0) || reshaped(pair.m_pProxy1))) continue;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int k = 0; k < manifolds.size(); ++k)
+            if (manifolds[k]->getNumContacts() > 0) manifolds[k]->clearManifold();
     }
     for (Collider* c : reshapedColliders) c->reshaped = false;
     reshapedColliders.clear();
