@@ -107,6 +107,60 @@ TEST_F(RaycastTest, AStaticColliderMovedWithItsParentIsHitAtItsNewPlace) {
     EXPECT_NEAR(hit.point.y, 10.1f, 1e-3f);
 }
 
+// Static colliders are looked at only when their transform says it may have changed: every
+// way a board's pose or layer can change between steps reaches the physics.
+TEST_F(WorldTest, AStaticBoardIsHitWhereverAnyChangeLeftIt) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& board, Transform& frame, Transform& shelf);
+        Vector3 rayFrom;  // straight down from here hits the board afterwards
+        int layerMask;
+    };
+    const Case cases[] = {
+        {"ItsShelfMovedTwiceAndOnlyTheFrameReadBetween",
+         [](GameObject&, Transform& frame, Transform& shelf) {
+             shelf.SetPosition(Vector3(5, 0, 0));
+             (void)frame.position();
+             shelf.SetPosition(Vector3(10, 0, 0));
+         },
+         Vector3(10, 10, 0), Physics::kAllLayers},
+        {"MovedAsItsShapeChanged",
+         [](GameObject& board, Transform&, Transform&) {
+             board.GetComponent<BoxCollider>()->SetCenter(Vector3(0.0f));
+             board.transform()->SetLocalPosition(Vector3(0, 5, 10));
+         },
+         Vector3(0, 10, 10), Physics::kAllLayers},
+        {"MovedWhileSwitchedOff",
+         [](GameObject& board, Transform&, Transform&) {
+             board.SetActive(false);
+             board.transform()->SetLocalPosition(Vector3(0, 5, -10));
+             board.SetActive(true);
+         },
+         Vector3(0, 10, -10), Physics::kAllLayers},
+        {"PutOnAnotherLayerInPlace",
+         [](GameObject& board, Transform&, Transform&) { board.SetLayer(13); }, Vector3(0, 10, 0), 1 << 13},
+    };
+    for (const Case& c : cases) {
+        GameObject* shelf = world.Create(std::string(c.name) + "Shelf");
+        GameObject* frame = world.Create("Frame", shelf->transform());
+        GameObject* board = MakeBox(world, "Board", Vector3(0, 5, 0), Vector3(1, 0.1f, 1), frame->transform());
+        world.Step();
+        c.change(*board, *frame->transform(), *shelf->transform());
+        world.Step();
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast(c.rayFrom, Vector3(0, -1, 0), hit, 20.0f, c.layerMask) && hit.collider->gameObject() == board)
+            << c.name;
+        // A second move after a quiet step is followed too.
+        shelf->transform()->SetPosition(shelf->transform()->position() + Vector3(0, 0, 30));
+        world.Step();
+        EXPECT_TRUE(Physics::Raycast(c.rayFrom + Vector3(0, 0, 30), Vector3(0, -1, 0), hit, 20.0f, c.layerMask) &&
+                    hit.collider->gameObject() == board)
+            << c.name << ", moved again";
+        Object::Destroy(shelf);
+        world.Step();
+    }
+}
+
 TEST_F(RaycastTest, AStaticShelfThatMovesAwayDropsWhatSleptOnIt) {
     GameObject* shelf = MakeBox(world, "Shelf", Vector3(0, 2, 10), Vector3(2, 0.2f, 2));
     Rigidbody* book = MakeBodyBox(world, "Book", Vector3(0, 2.4f, 10), Vector3(0.4f));

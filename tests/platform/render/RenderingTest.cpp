@@ -135,6 +135,22 @@ TEST_F(RenderingTest, AMeshBroughtIntoViewAfterAFrameOutOfItIsSentAtOnce) {
         {"ItsParentMoved", [](MeshRenderer& r) { r.transform()->parent()->SetPosition(Vector3(20, 0, 0)); }},
         {"Scaled", [](MeshRenderer& r) { r.transform()->SetLocalScale(Vector3(34, 1, 1)); }},
         {"GivenABiggerMesh", [](MeshRenderer& r) { r.mesh = ProceduralMesh::Box(Vector3(34, 1, 1)); }},
+        {"MovedWhileSwitchedOff",
+         [](MeshRenderer& r) {
+             r.SetEnabled(false);
+             r.transform()->SetPosition(Vector3(0, 0, 0));
+             r.SetEnabled(true);
+         }},
+        {"ItsGrandparentMovedTwiceWithOnlyItsParentReadBetween",
+         [](MeshRenderer& r) {
+             Transform* holder = r.transform()->parent();
+             GameObject* top = GameObject::Create("Top");
+             holder->SetParent(top->transform());
+             (void)holder->position();
+             top->transform()->SetPosition(Vector3(10, 0, 0));
+             (void)holder->position();
+             top->transform()->SetPosition(Vector3(20, 0, 0));
+         }},
     };
     for (const Case& c : cases) {
         GameObject* holder = world.Create(std::string(c.name) + "Holder");

@@ -154,3 +154,44 @@ TEST_F(WorldTest, ReadingOnlyTheCountOfAChildStillCatchesEachLaterMoveOfItsParen
     EXPECT_NE(watched->changeCount(), seen);
     ExpectNear(watched->position(), {5, 6, 1});
 }
+
+namespace {
+struct CountingListener final : TransformListener {
+    int told = 0;
+    void TransformMayHaveChanged() override { ++told; }
+};
+}  // namespace
+
+// A listener that has read the pose since it was last told hears of the next move of the
+// transform or of an ancestor, and of a new layer; listeners let go when either side dies.
+TEST_F(WorldTest, TransformListenersHearEveryChangeAndLetGoWhenEitherSideDies) {
+    GameObject* parent = world.Create("Parent");
+    GameObject* child = world.Create("Child", parent->transform());
+    CountingListener listener;
+    child->transform()->AddListener(&listener);
+    const struct {
+        const char* name;
+        void (*change)(GameObject& parent, GameObject& child);
+    } cases[] = {
+        {"moved", [](GameObject&, GameObject& c) { c.transform()->SetLocalPosition(Vector3(1, 0, 0)); }},
+        {"its parent moved", [](GameObject& p, GameObject&) { p.transform()->SetLocalPosition(Vector3(0, 2, 0)); }},
+        {"its parent moved again", [](GameObject& p, GameObject&) { p.transform()->SetLocalPosition(Vector3(0, 3, 0)); }},
+        {"put on another layer", [](GameObject&, GameObject& c) { c.SetLayer(7); }},
+    };
+    for (const auto& c : cases) {
+        (void)child->transform()->position();
+        const int before = listener.told;
+        c.change(*parent, *child);
+        EXPECT_GT(listener.told, before) << c.name;
+    }
+    child->SetLayer(7);  // the same layer: no change
+    {
+        CountingListener shortLived;
+        child->transform()->AddListener(&shortLived);
+    }
+    child->transform()->SetLocalPosition(Vector3(5, 0, 0));  // the short-lived one is gone
+    EXPECT_EQ(listener.listenedTransform(), child->transform());
+    Object::Destroy(child);
+    world.Step();
+    EXPECT_EQ(listener.listenedTransform(), nullptr);
+}
