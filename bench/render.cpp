@@ -8,8 +8,8 @@
 // printed too.
 //
 // The second part is the real house in room 1: the gather of its 1,400-odd objects for the null
-// back end, and whole 1280x720 frames with 4x multisampling, GPU wait included (the software
-// rasteriser's pixel work is what these measure); medians of the frames.
+// back end, and whole 1280x720 frames with 4x multisampling as a window draws them, GPU wait
+// included (the software rasteriser's pixel work is what these measure); medians of the frames.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -194,6 +194,8 @@ void BenchHouse(HeadlessGlContext* context, int timed) {
             if (context) {
                 auto backend = GlRenderBackend::Create(kHouseSamples);
                 GlRenderBackend* gl = backend.get();
+                // Frames as a window draws them: offscreen a 720p image would be drawn in bands.
+                gl->SetSampledPixelBudget(GlRenderBackend::kWindowSampledPixelBudget);
                 renderer.SetBackend(std::move(backend));
                 const int frames = std::max(5, timed / 10);
                 for (int i = 0; i < 3; ++i) {

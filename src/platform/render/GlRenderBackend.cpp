@@ -279,7 +279,8 @@ void GlRenderBackend::ResizeTargets(int w, int h) {
     if (w == width && h == height && (scene->fbo || !targetsComplete)) return;  // made, or failed once
     width = w;
     height = h;
-    bandHeight = sampleCount > 0 ? std::clamp(sampledPixelBudget / w, 1, h) : h;
+    const int budget = sampledPixelBudget > 0 ? sampledPixelBudget : keepsImage ? kWindowSampledPixelBudget : kSampledPixelBudget;
+    bandHeight = sampleCount > 0 ? std::clamp(budget / w, 1, h) : h;
     DeleteTarget(*scene);
     DeleteTarget(*pingPong);
     DeleteTarget(*multisample);
@@ -797,7 +798,8 @@ void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
     if (!sceneHoldsFrame) {
         // The first frame shown: from now on every frame keeps its whole image for the window.
         keepsImage = true;
-        if (!lastFrame || !SceneTargetRows(height)) return;
+        if (!lastFrame) return;
+        width = height = 0;  // the targets are made again, for a window
         Render(*lastFrame);
         if (!sceneHoldsFrame) return;
     }

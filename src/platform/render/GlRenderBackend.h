@@ -46,9 +46,12 @@ public:
     // the GPU cannot, e.g. a size beyond its limits or memory.
     bool PrepareTargets(int width, int height);
     // The largest multisampled image, in pixels; a bigger frame is drawn in bands of rows, each
-    // resolved in turn, so its samples never take more memory than this many pixels' worth
-    // (about 8 MB with 4 samples).
+    // resolved in turn, so its samples never take more memory than this many pixels' worth.
+    // Offscreen memory counts most (about 8 MB of samples with 4); for a window speed does, as
+    // every band draws the whole world again, so a 720p window is one band.
     static constexpr int kSampledPixelBudget = 512 * 512;
+    static constexpr int kWindowSampledPixelBudget = 1280 * 720;
+    // Sets one budget for both (tests).
     void SetSampledPixelBudget(int pixels);
     // On: each mesh's and texture's CPU copy is let go once it is uploaded (the game's meshes and
     // textures never change after they are built, and the back end lives as long as they do).
@@ -98,7 +101,7 @@ private:
     std::unique_ptr<Program> meshProgram, particleProgram, blurProgram, uiProgram;
     std::unique_ptr<Target> scene, pingPong, multisample;
     int sampleCount = 0;
-    int sampledPixelBudget = kSampledPixelBudget;
+    int sampledPixelBudget = 0;  // 0: the budget for where the image goes
     int bandHeight = 0;  // rows of the multisampled target
     int sceneRows = 0;   // rows of the single-sampled image: the whole height, or a band offscreen
     int largestImage = 0;  // pixels a side the GPU can draw into
