@@ -299,7 +299,8 @@ public:
         return static_cast<int>(all.size());
     }
     int awakePhysicsObjects() { return PhysicsWorld::Of(*engine).AwakeObjectCount(); }
-    TourResult Tour(int frames) {
+    // Out of line, so that a profiler can single out the timed tour from the set-up.
+    [[gnu::noinline]] TourResult Tour(int frames) {
         TourResult result;
         const int warmFrames = std::min(kWarmVisits * kVisitFrames, frames / 2);
         for (int frame = 0; frame < frames; ++frame) {

@@ -278,8 +278,6 @@ struct BulletState {
     btEmptyShape empty;
     LayerFilter filter;
     std::vector<RayRecord> rayHits;
-    btManifoldArray pairManifolds;  // one pair's contact manifolds, reused
-    std::vector<const btBroadphaseProxy*> reshapedProxies;
 };
 
 void RayCollector::Test(const PhysicsTag& tag, int part, const btTransform& pose, const btCollisionShape& shape) {
@@ -324,8 +322,6 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     solver.m_splitImpulse = 1;
     solver.m_splitImpulsePenetrationThreshold = 0.0f;  // every overlap, however shallow
     bullet->rayHits.reserve(kRayHitCapacity);
-    bullet->pairManifolds.reserve(64);
-    bullet->reshapedProxies.reserve(256);
     colliders.reserve(1024);
     bodies.reserve(512);
     pendingColliders.reserve(1024);
@@ -336,6 +332,7 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     pendingBodies.reserve(512);
     scratchColliders.reserve(64);
     events.reserve(256);
+    triggerManifolds.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -929,26 +926,28 @@ void PhysicsWorld::FollowBodyActivation() {
 
 void PhysicsWorld::ForgetReshapedContacts() {
     if (reshapedColliders.empty()) return;
-    // Every contact manifold belongs to the algorithm of a broadphase pair: the pairs, a
-    // compact list, are searched for the reshaped objects' handles instead of reading every
-    // manifold.
-    std::vector<const btBroadphaseProxy*>& proxies = bullet->reshapedProxies;
-    proxies.clear();
-    for (const Collider* c : reshapedColliders)
-        if (c->object && c->object->getBroadphaseHandle()) proxies.push_back(c->object->getBroadphaseHandle());
-    const auto reshaped = [&proxies](const btBroadphaseProxy* proxy) {
-        return std::find(proxies.begin(), proxies.end(), proxy) != proxies.end();
+    btCollisionDispatcher& dispatcher = bullet->dispatcher;
+    const auto reshaped = [](const btCollisionObject* o) {
+        const PhysicsTag* tag = TagOf(o);
+        return tag && tag->collider && tag->collider->reshaped;
     };
-    btOverlappingPairCache* cache = bullet->broadphase.getOverlappingPairCache();
-    btBroadphasePair* pairList = cache->getOverlappingPairArrayPtr();
-    btManifoldArray& manifolds = bullet->pairManifolds;
-    for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
-        btBroadphasePair& pair = pairList[i];
-        if (!pair.m_algorithm || !(reshaped(pair.m_pProxy0) || reshaped(pair.m_pProxy1))) continue;
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int k = 0; k < manifolds.size(); ++k)
-            if (manifolds[k]->getNumContacts() > 0) manifolds[k]->clearManifold();
+    const auto forget = [&](btPersistentManifold* m) {
+        if (m->getNumContacts() > 0 && (reshaped(m->getBody0()) || reshaped(m->getBody1()))) m->clearManifold();
+    };
+    // Points appear only during steps, so the last step's list of trigger manifolds holds
+    // every one that matters, as long as no manifold went away or moved in the dispatcher's
+    // list since; otherwise every manifold is looked at.
+    const int count = dispatcher.getNumManifolds();
+    bool listed = manifoldsWhenListed == count;
+    for (std::size_t i = 0; listed && i < triggerManifolds.size(); ++i) {
+        const TriggerManifold& t = triggerManifolds[i];
+        const btPersistentManifold* m = t.index < count ? dispatcher.getManifoldByIndexInternal(t.index) : nullptr;
+        listed = m == t.manifold && m->getBody0() == t.a && m->getBody1() == t.b;
+    }
+    if (listed) {
+        for (const TriggerManifold& t : triggerManifolds) forget(dispatcher.getManifoldByIndexInternal(t.index));
+    } else {
+        for (int i = 0; i < count; ++i) forget(dispatcher.getManifoldByIndexInternal(i));
     }
     for (Collider* c : reshapedColliders) c->reshaped = false;
     reshapedColliders.clear();
@@ -1003,6 +1002,8 @@ void PhysicsWorld::CollectContacts() {
     ++stamp;
     btCollisionDispatcher& dispatcher = bullet->dispatcher;
     const int count = dispatcher.getNumManifolds();
+    triggerManifolds.clear();
+    manifoldsWhenListed = count;
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         // Most manifolds are bounds that overlap without touching; skip them before reading
@@ -1010,6 +1011,12 @@ void PhysicsWorld::CollectContacts() {
         if (m->getNumContacts() == 0) continue;
         const btCollisionObject* oa = m->getBody0();
         const btCollisionObject* ob = m->getBody1();
+        if (!oa->hasContactResponse() || !ob->hasContactResponse()) {
+            if (triggerManifolds.size() < triggerManifolds.capacity())
+                triggerManifolds.push_back(TriggerManifold{m, oa, ob, i});
+            else
+                manifoldsWhenListed = -1;  // no room: the next reshape looks at them all
+        }
         // Bullet skipped this pair: nothing about it changed.
         if (!oa->isActive() && !ob->isActive()) continue;
         const PhysicsTag* ta = TagOf(oa);

@@ -150,6 +150,17 @@ private:
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> scratchColliders;
     std::vector<ContactEvent> events;
+    // The contact manifolds with points that a trigger took part in at the end of the last
+    // step, where they stood in the dispatcher's list: a reshaped trigger (always a trigger)
+    // has its old contacts among them, unless the list changed since.
+    struct TriggerManifold {
+        const btPersistentManifold* manifold;
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        int index;
+    };
+    std::vector<TriggerManifold> triggerManifolds;
+    int manifoldsWhenListed = -1;  // the dispatcher's count then; -1: the list is incomplete
     ContactPairTable pairs;
     std::uint32_t layerMasks[32];  // bit j of layerMasks[i]: layers i and j collide
     Vector3 worldGravity{0.0f, -9.81f, 0.0f};

@@ -39,9 +39,10 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
         memory->keys.reserve(kReservedItems);
         memory->order.reserve(kReservedItems);
     }
-    sortedItems.reserve(kReservedItems);
+    opaqueOrder.sorted.reserve(kReservedItems);
     frame.transparent.reserve(kReservedItems / 4);
     frame.onTopOpaque.reserve(64);
+    onTopOrder.sorted.reserve(64);
     frame.onTopTransparent.reserve(64);
     frame.particles.reserve(kReservedParticles);
     frame.onTopParticles.reserve(kReservedParticles / 4);
@@ -175,17 +176,22 @@ void Renderer::GatherFrame() {
 void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
                             const glm::mat4& viewProjection) {
     const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
+    const bool sameView = lastViewValid && viewProjection == lastViewProjection;
+    lastViewProjection = viewProjection;
+    lastViewValid = true;
     std::uint32_t sequence = 0;
     for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
         MeshBounds& b = meshBounds[i];
         const Mesh* mesh = b.mesh;
         if (!mesh) continue;
-        if (b.stale || mesh != b.boxMesh) {
+        const bool boxChanged = b.stale || mesh != b.boxMesh;
+        if (boxChanged) {
             b.bounded = FrustumPlanes::WorldBox(*mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
             b.stale = false;
             b.boxMesh = mesh;
         }
-        if (b.bounded && !frustum.MayShowBox(b.centre, b.half)) continue;
+        if (boxChanged || !sameView) b.mayShow = !b.bounded || frustum.MayShowBox(b.centre, b.half);
+        if (!b.mayShow) continue;
         MeshRenderer* r = meshRenderers[i];
         if (r->IsDestroyPending()) continue;
         const int layer = r->gameObject()->layer();
@@ -266,9 +272,10 @@ void Renderer::SortByState(std::vector<DrawItem>& items, SortMemory& memory) {
             return a.index < b.index;
         });
     }
-    sortedItems.clear();
-    for (const SortKey& key : memory.order) sortedItems.push_back(items[key.index]);
-    std::copy(sortedItems.begin(), sortedItems.end(), items.begin());
+    // Built in the other buffer, which then takes the list's place: one copy of each item.
+    memory.sorted.clear();
+    for (const SortKey& key : memory.order) memory.sorted.push_back(items[key.index]);
+    items.swap(memory.sorted);
 }
 
 void Renderer::SortItems() {

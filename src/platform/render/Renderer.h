@@ -110,7 +110,12 @@ private:
         const Mesh* boxMesh = nullptr;  // the mesh the box was worked out for
         bool stale = true;     // the transform may have moved since the box was worked out
         bool bounded = false;  // false for a mesh without bounds, which always may show
+        bool mayShow = false;  // the box against the last gather's view volume
     };
+    // The last gather's view: while the camera holds still, a box that did not change keeps
+    // its answer.
+    glm::mat4 lastViewProjection{0.0f};
+    bool lastViewValid = false;
     std::vector<MeshBounds> meshBounds;
     std::vector<Light*> lights;
     std::vector<const UiDrawList*> overlays;
@@ -122,14 +127,16 @@ private:
         std::uint32_t index;
         std::uint8_t queue;
     };
-    // A list's keys in gather order and sorted, as the last frame left them.
+    // A list's keys in gather order and sorted, as the last frame left them, and the buffer
+    // its items are sorted into (it trades places with the list's own: kept between frames
+    // so that sorting allocates nothing).
     struct SortMemory {
         std::vector<SortKey> keys;
         std::vector<SortKey> order;
+        std::vector<DrawItem> sorted;
     };
     SortMemory opaqueOrder;
     SortMemory onTopOrder;
-    std::vector<DrawItem> sortedItems;  // kept between frames so sorting allocates nothing
 };
 
 }  // namespace platform
