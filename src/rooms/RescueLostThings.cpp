@@ -32,29 +32,35 @@ void RescueLostThings::Start() {
         if (!thing->InteractableCharacter) watched.Add(thing);
 }
 
-bool RescueLostThings::InBox(const platform::Vector3& world) const {
-    const platform::Vector3 p = world - transform()->position();
+bool RescueLostThings::InBox(const platform::Vector3& world) const { return InBoxFrom(world, transform()->position()); }
+
+bool RescueLostThings::InBoxFrom(const platform::Vector3& world, const platform::Vector3& origin) const {
+    const platform::Vector3 p = world - origin;
     return p.x >= boxMin.x && p.x <= boxMax.x && p.y >= boxMin.y && p.y <= boxMax.y && p.z >= boxMin.z &&
            p.z <= boxMax.z;
 }
 
-bool RescueLostThings::IsLost(const Interactable& thing) const {
+bool RescueLostThings::IsLost(const Interactable& thing) const { return IsLostFrom(thing, transform()->position()); }
+
+bool RescueLostThings::IsLostFrom(const Interactable& thing, const platform::Vector3& origin) const {
     // Only what can be carried has a home to go back to.
     if (!thing.DragAndDrop) return false;
     // Where it is first: nearly everything is at home, and the roles' questions cost more.
     const platform::Vector3 position = thing.transform()->position();
-    const bool away = !Finite(position) || !InBox(position) || (thing.Rigidbody && !Finite(thing.Rigidbody->velocity()));
+    const bool away = !Finite(position) || !InBoxFrom(position, origin) || (thing.Rigidbody && !Finite(thing.Rigidbody->velocity()));
     if (!away) return false;
     return thing.gameObject()->activeInHierarchy() && !thing.GetBusy() && !thing.IsHeldElsewhere();
 }
 
 void RescueLostThings::Update() {
-    // A rescue deactivates and reactivates the thing, which changes no list here.
+    // A rescue deactivates and reactivates the thing, which changes no list here; nor does it
+    // move the room.
+    const platform::Vector3 origin = transform()->position();
     for (Interactable* thing : watched)
-        if (IsLost(*thing)) BringHome(*thing);
+        if (IsLostFrom(*thing, origin)) BringHome(*thing);
     if (!room) return;
     for (Character* character : room->RoomCharacters)
-        if (Interactable* thing = character->interactable; thing && IsLost(*thing)) BringHome(*thing);
+        if (Interactable* thing = character->interactable; thing && IsLostFrom(*thing, origin)) BringHome(*thing);
 }
 
 void RescueLostThings::BringHome(Interactable& thing) {

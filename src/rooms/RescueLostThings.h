@@ -43,6 +43,9 @@ protected:
     void Update() override;
 
 private:
+    // IsLost for a room whose root stands at `origin` (worked out once per frame).
+    bool IsLostFrom(const Interactable& thing, const platform::Vector3& origin) const;
+    bool InBoxFrom(const platform::Vector3& world, const platform::Vector3& origin) const;
     void BringHome(Interactable& thing);
 
     platform::RefList<Interactable> watched;  // the room's things, characters apart

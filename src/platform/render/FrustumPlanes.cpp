@@ -13,6 +13,7 @@ FrustumPlanes FrustumPlanes::Of(const glm::mat4& m) {
     FrustumPlanes out;
     // Near is -w <= z: a superset of the 0 <= z convention, so either depth range is safe.
     out.planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (std::size_t i = 0; i < out.planes.size(); ++i) out.reaches[i] = glm::abs(Vector3(out.planes[i]));
     return out;
 }
 
@@ -35,15 +36,6 @@ bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
 
 bool FrustumPlanes::MayShow(const Vector3& low, const Vector3& high) const {
     return MayShowBox(0.5f * (low + high), 0.5f * (high - low));
-}
-
-bool FrustumPlanes::MayShowBox(const Vector3& centre, const Vector3& half) const {
-    for (const glm::vec4& p : planes) {
-        const Vector3 n(p);
-        const float reach = glm::dot(glm::abs(n), half);
-        if (glm::dot(n, centre) + p.w + reach < 0.0f) return false;
-    }
-    return true;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "platform/core/MathUtil.h"
 
@@ -20,8 +21,16 @@ public:
     bool MayShow(const Mesh& mesh, const glm::mat4& model) const;
     // Whether the world-space box from `low` to `high` may show.
     bool MayShow(const Vector3& low, const Vector3& high) const;
-    // Whether the world-space box of that centre and half size may show.
-    bool MayShowBox(const Vector3& centre, const Vector3& half) const;
+    // Whether the world-space box of that centre and half size may show. Inline: the gather
+    // asks it of thousands of boxes a frame.
+    bool MayShowBox(const Vector3& centre, const Vector3& half) const {
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            const glm::vec4& p = planes[i];
+            const float reach = glm::dot(reaches[i], half);
+            if (glm::dot(Vector3(p), centre) + p.w + reach < 0.0f) return false;
+        }
+        return true;
+    }
 
     // The world box around `mesh` placed by `model`; false for a mesh without bounds (which
     // always may show).
@@ -30,6 +39,7 @@ public:
 private:
 
     std::array<glm::vec4, 6> planes{};
+    std::array<Vector3, 6> reaches{};  // each plane's normal, component by component made positive
 };
 
 }  // namespace platform
