@@ -187,6 +187,7 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         const bool boxChanged = b.stale || mesh != b.boxMesh;
         if (boxChanged) {
             b.bounded = FrustumPlanes::WorldBox(*mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
+            b.layer = b.transform->gameObject()->layer();
             b.stale = false;
             b.boxMesh = mesh;
         }
@@ -194,7 +195,7 @@ void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const
         if (!b.mayShow) continue;
         MeshRenderer* r = meshRenderers[i];
         if (r->IsDestroyPending()) continue;
-        const int layer = r->gameObject()->layer();
+        const int layer = b.layer;
         if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
         const glm::mat4& model = b.transform->localToWorldMatrix();
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();

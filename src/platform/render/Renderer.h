@@ -111,6 +111,7 @@ private:
         bool stale = true;     // the transform may have moved since the box was worked out
         bool bounded = false;  // false for a mesh without bounds, which always may show
         bool mayShow = false;  // the box against the last gather's view volume
+        int layer = 0;         // the object's, read with the box (a new layer tells it too)
     };
     // The last gather's view: while the camera holds still, a box that did not change keeps
     // its answer.

@@ -83,8 +83,15 @@ TEST_F(RenderingTest, TheImageIsNotMirroredOrUpsideDown) {
 }
 
 TEST_F(RenderingTest, LayersOutsideTheCullingMaskAreNotDrawn) {
-    AddBox("Hidden", Vector3(0), Vector3(1.5f), Color(1, 0, 0, 1), 5);
+    MeshRenderer* box = AddBox("Hidden", Vector3(0), Vector3(1.5f), Color(1, 0, 0, 1), 5);
     camera->cullingMask = ~(1u << 5);
+    Render();
+    EXPECT_TRUE(Near(Centre(), kBackground));
+    // Moved to a layer the camera sees, it shows in the next frame; and back, it hides again.
+    box->gameObject()->SetLayer(0);
+    Render();
+    EXPECT_TRUE(Near(Centre(), Color(1, 0, 0, 1)));
+    box->gameObject()->SetLayer(5);
     Render();
     EXPECT_TRUE(Near(Centre(), kBackground));
 }
