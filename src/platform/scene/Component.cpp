@@ -11,8 +11,6 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return owner->transform(); }
-
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;

@@ -121,6 +121,9 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
+// Inline: components ask for their transform all the time.
+inline Transform* Component::transform() const { return owner->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return owner->GetComponent<T>();
