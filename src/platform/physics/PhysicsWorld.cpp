@@ -343,8 +343,11 @@ PhysicsWorld::~PhysicsWorld() {
         TransformListener* listener = c;
         if (Transform* t = listener->listenedTransform()) t->RemoveListener(c);
     }
-    for (Rigidbody* b : bodies)
+    for (Rigidbody* b : bodies) {
         if (b->inWorld) bullet->world.removeRigidBody(b->body.get());
+        TransformListener* listener = b;
+        if (Transform* t = listener->listenedTransform()) t->RemoveListener(b);
+    }
 }
 
 float PhysicsWorld::fixedDeltaTime() const { return engine->time.fixedDeltaTime; }
@@ -418,6 +421,8 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     b->tag.body = b;
     b->registryIndex = static_cast<int>(bodies.size());
     bodies.push_back(b);
+    b->ownTransform->AddListener(b);
+    b->mayHaveMoved = true;
     b->ApplySettings();
     QueueBody(b);
     // Colliders below it that are already in the world now belong to it.
@@ -429,6 +434,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     RemoveBodyFromWorld(b);
+    b->ownTransform->RemoveListener(b);
     if (b->pending) {
         std::erase(pendingBodies, b);
         b->pending = false;
@@ -845,11 +851,17 @@ void PhysicsWorld::PollBodies() {
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         Rigidbody* b = bodies[i];
         if (b->pending || !b->inWorld) continue;
-        if (b->ownObject->layer() != b->seenLayer) {
-            QueueBody(b);
+        btRigidBody& body = *b->body;
+        // Neither its pose nor its layer can have changed unless its transform said so.
+        if (!b->mayHaveMoved) {
+            b->preStepVelocity = bullet::FromBt(body.getLinearVelocity());
             continue;
         }
-        btRigidBody& body = *b->body;
+        b->mayHaveMoved = false;
+        if (b->ownObject->layer() != b->seenLayer) {
+            QueueBody(b);  // rebuilt from its pose of the moment before the step
+            continue;
+        }
         b->preStepVelocity = bullet::FromBt(body.getLinearVelocity());
         Transform* t = b->ownTransform;
         const std::uint32_t change = t->changeCount();

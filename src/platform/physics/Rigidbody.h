@@ -13,6 +13,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/physics/PhysicsTag.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -49,7 +50,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-class Rigidbody final : public Component {
+class Rigidbody final : public Component, private TransformListener {
 public:
     Rigidbody();
     ~Rigidbody() override;
@@ -108,6 +109,7 @@ private:
     void ApplySettings();
     // Sizes the continuous collision sweep to the body's current shape.
     void ApplySweep();
+    void TransformMayHaveChanged() override { mayHaveMoved = true; }
 
     float bodyMass = 1.0f;
     float linearDrag = 0.0f;
@@ -136,6 +138,7 @@ private:
     bool inWorld = false;
     bool pending = false;      // queued for a shape rebuild
     bool awakeLastStep = false;
+    bool mayHaveMoved = true;  // its transform or layer may have changed since the last poll
 };
 
 }  // namespace platform
