@@ -387,7 +387,8 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     }
     DetachObject(c);
     DetachPart(c);
-    c->ownTransform->RemoveListener(c);
+    // Through the listener: the transform may be gone already while its object is torn down.
+    if (Transform* t = static_cast<TransformListener*>(c)->listenedTransform()) t->RemoveListener(c);
     if (c->listedMoved) {
         std::erase(movedColliders, c);
         std::erase(pollingColliders, c);
@@ -434,7 +435,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     RemoveBodyFromWorld(b);
-    b->ownTransform->RemoveListener(b);
+    if (Transform* t = static_cast<TransformListener*>(b)->listenedTransform()) t->RemoveListener(b);
     if (b->pending) {
         std::erase(pendingBodies, b);
         b->pending = false;

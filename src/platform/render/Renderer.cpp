@@ -116,7 +116,9 @@ void Renderer::Unregister(MeshRenderer* r) {
     const int index = r->registryIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= meshRenderers.size() || meshRenderers[static_cast<std::size_t>(index)] != r) return;
     RemoveFromRegistry(meshRenderers, r);
-    r->ownTransform->RemoveListener(r);
+    // Through the listener: the transform may be gone already while its object is torn down.
+    TransformListener* listener = r;
+    if (Transform* t = listener->listenedTransform()) t->RemoveListener(r);
     r->registeredWith = nullptr;
     meshBounds[static_cast<std::size_t>(index)] = meshBounds.back();
     meshBounds.pop_back();
