@@ -319,11 +319,7 @@ void GlRenderBackend::Discard(std::initializer_list<unsigned> attachments) const
 void GlRenderBackend::ResolveImage() {
     if (!resolvePending) return;
     resolvePending = false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
-    Discard({GL_COLOR_ATTACHMENT0});
+    ResolveBand(height, 0);
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
@@ -415,16 +411,17 @@ void GlRenderBackend::Render(const FrameData& frame) {
     sceneHoldsFrame = false;
     if (!targetsComplete) return;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
-    // Straight alpha for colour; the image's own alpha stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
+    PrepareForWorld();
     const bool blurWanted = frame.blur && frame.blurSigma > 0.01f;
     const bool banded = sampleCount > 0 && bandHeight < h;
     if (banded && !keepsImage && (!blurWanted || !SceneTargetRows(h))) {
         // Offscreen nothing shows this image: it is drawn band by band when it is read back or
         // waited for (ReadPixels, Finish).
         if (pingPong->fbo) DeleteTarget(*pingPong);
-        SceneTargetRows(bandHeight);
+        if (!SceneTargetRows(bandHeight)) {
+            targetsComplete = false;  // no room even for a band after a blurred frame
+            return;
+        }
         lastMeshDrawCalls = static_cast<int>(batches.size());
         rendered = true;
         return;
@@ -440,11 +437,7 @@ void GlRenderBackend::Render(const FrameData& frame) {
             const int rows = std::min(bandHeight, h - y);
             DrawWorld(frame, drawn, *multisample, y);
             if (draws < 0) draws = lastMeshDrawCalls;  // the frame's draws, not times the bands
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
-            glBlitFramebuffer(0, 0, w, rows, 0, y, w, y + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
-            Discard({GL_COLOR_ATTACHMENT0});
+            ResolveBand(rows, y);
         }
         lastMeshDrawCalls = draws;
     }
@@ -468,16 +461,11 @@ void GlRenderBackend::DrawBandsOfLastFrame(PixelBuffer* out) {
     const FrameData& frame = *lastFrame;
     const int draws = lastMeshDrawCalls;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glFrontFace(GL_CW);
+    PrepareForWorld();
     for (int y = 0; y < height; y += bandHeight) {
         const int rows = std::min(bandHeight, height - y);
         DrawWorld(frame, drawn, *multisample, y);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
-        glBlitFramebuffer(0, 0, width, rows, 0, 0, width, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
-        Discard({GL_COLOR_ATTACHMENT0});
+        ResolveBand(rows, 0);
         PrepareForOverlays(y);
         DrawOverlays(frame, scene->fbo);
         if (out) {
@@ -489,6 +477,22 @@ void GlRenderBackend::DrawBandsOfLastFrame(PixelBuffer* out) {
     }
     glBindVertexArray(0);
     lastMeshDrawCalls = draws;
+}
+
+// The band just drawn (`rows` rows of the multisampled target) averaged into the single-sampled
+// image from its row `toRow`; its samples are then let go.
+void GlRenderBackend::ResolveBand(int rows, int toRow) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene->fbo);
+    glBlitFramebuffer(0, 0, width, rows, 0, toRow, width, toRow + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, multisample->fbo);
+    Discard({GL_COLOR_ATTACHMENT0});
+}
+
+void GlRenderBackend::PrepareForWorld() const {
+    // Straight alpha for colour; the image's own alpha stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
 }
 
 // Flat 2D state for the UI, over the whole image's viewport moved down by `firstRow`.

@@ -82,6 +82,8 @@ private:
     FrameBatches BuildBatches(const FrameData& frame);
     void DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow);
     void DrawBandsOfLastFrame(PixelBuffer* out);
+    void ResolveBand(int rows, int toRow) const;
+    void PrepareForWorld() const;
     void PrepareForOverlays(int firstRow) const;
     bool SceneTargetRows(int rows);
     BatchRange AddBatches(const std::vector<DrawItem>& items);
