@@ -1,5 +1,6 @@
 #include "rooms/RescueLostThings.h"
 
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -16,20 +17,46 @@ namespace {
 
 // Rooms stand this far apart along X, each centred on a multiple of it.
 constexpr float kRoomSpacing = 9.5f;
+constexpr std::size_t kWordBits = 64;
 
 bool Finite(const platform::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// One bit per watched thing, by its place in the list.
+void SetBit(std::vector<std::uint64_t>& bits, std::size_t index) {
+    bits[index / kWordBits] |= std::uint64_t{1} << (index % kWordBits);
+}
+void ClearBit(std::vector<std::uint64_t>& bits, std::size_t index) {
+    bits[index / kWordBits] &= ~(std::uint64_t{1} << (index % kWordBits));
+}
+
 }  // namespace
+
+void RescueLostThings::Watch::TransformMayHaveChanged() { owner->Mark(index); }
 
 void RescueLostThings::Start() {
     room = GetComponent<RoomController>();
     if (!InteractablesGroup) return;
     std::vector<Interactable*> found;
     InteractablesGroup->gameObject()->GetComponentsInChildren<Interactable>(found, true);
-    watched.Reserve(found.size());
     // Characters move between rooms: each room looks after those listed in it now.
-    for (Interactable* thing : found)
-        if (!thing->InteractableCharacter) watched.Add(thing);
+    std::erase_if(found, [](const Interactable* thing) { return thing->InteractableCharacter != nullptr; });
+    watched.reserve(found.size());
+    bodies.reserve(found.size());
+    watches = std::make_unique<Watch[]>(found.size());
+    const std::size_t words = (found.size() + kWordBits - 1) / kWordBits;
+    toLook.assign(words, 0);
+    everyFrame.assign(words, 0);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        watched.emplace_back(found[i]);
+        bodies.push_back(found[i]->Rigidbody);
+        watches[i].owner = this;
+        watches[i].index = static_cast<std::uint32_t>(i);
+        found[i]->transform()->AddListener(&watches[i]);
+        Mark(i);  // the first frame looks at everything
+    }
+    seenOrigin = transform()->position();
+    seenBoxMin = boxMin;
+    seenBoxMax = boxMax;
 }
 
 bool RescueLostThings::InBox(const platform::Vector3& world) const { return InBoxFrom(world, transform()->position()); }
@@ -56,11 +83,64 @@ void RescueLostThings::Update() {
     // A rescue deactivates and reactivates the thing, which changes no list here; nor does it
     // move the room.
     const platform::Vector3 origin = transform()->position();
-    for (Interactable* thing : watched)
-        if (IsLostFrom(*thing, origin)) BringHome(*thing);
+    LookAgainIfTheBoxMoved(origin);
+    MarkAwakeBodies();
+    LookAtMarked(origin);
     if (!room) return;
     for (Character* character : room->RoomCharacters)
         if (Interactable* thing = character->interactable; thing && IsLostFrom(*thing, origin)) BringHome(*thing);
+}
+
+void RescueLostThings::LookAgainIfTheBoxMoved(const platform::Vector3& origin) {
+    if (origin == seenOrigin && boxMin == seenBoxMin && boxMax == seenBoxMax) return;
+    seenOrigin = origin;
+    seenBoxMin = boxMin;
+    seenBoxMax = boxMax;
+    for (std::size_t i = 0; i < watched.size(); ++i) Mark(i);
+}
+
+void RescueLostThings::MarkAwakeBodies() {
+    // A body's speed changes only while it is awake, and a sleeping one stands still, so the
+    // transform tells of every move and only awake bodies need asking about their speed. A
+    // thing whose transform has died is gone, and so is its body.
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (const platform::Rigidbody* body = bodies[i]; body && watches[i].listenedTransform() && !body->IsSleeping())
+            Mark(i);
+}
+
+void RescueLostThings::LookAtMarked(const platform::Vector3& origin) {
+    for (std::size_t w = 0; w < toLook.size(); ++w) toLook[w] |= everyFrame[w];
+    for (std::size_t w = 0; w < toLook.size(); ++w) {
+        std::uint64_t passed = 0;  // bits of this word at or below the last one looked at
+        while (const std::uint64_t open = toLook[w] & ~passed) {
+            const int bit = std::countr_zero(open);
+            const std::uint64_t mask = std::uint64_t{1} << bit;
+            passed |= mask | (mask - 1);
+            toLook[w] &= ~mask;
+            Look(w * kWordBits + static_cast<std::size_t>(bit), origin);
+        }
+    }
+}
+
+void RescueLostThings::Look(std::size_t index, const platform::Vector3& origin) {
+    Interactable* thing = watched[index].Get();
+    if (!thing) {
+        ClearBit(everyFrame, index);
+        return;
+    }
+    // Read even when the answer does not need it: the transform tells of the next change only
+    // once its pose has been read since the last.
+    const platform::Vector3 position = thing->transform()->position();
+    const bool atHome = thing->DragAndDrop && Finite(position) && InBoxFrom(position, origin) &&
+                        !(thing->Rigidbody && !Finite(thing->Rigidbody->velocity()));
+    if (atHome) {
+        ClearBit(everyFrame, index);
+        return;
+    }
+    // Away (or without a drag role yet): asked again every frame until found at home, since
+    // what excuses it now (a holder, a busy animation, being switched off) may end unseen.
+    SetBit(everyFrame, index);
+    if (IsLostFrom(*thing, origin)) BringHome(*thing);
 }
 
 void RescueLostThings::BringHome(Interactable& thing) {
@@ -99,5 +179,5 @@ void RescueLostThings::BringHome(Interactable& thing) {
 
 void RescueLostThings::Inspect(platform::FieldReport& out) const {
     out.Field("rescued", rescued);
-    out.Field("watched", static_cast<int>(watched.Stored()));
+    out.Field("watched", static_cast<int>(watched.size()));
 }
