@@ -108,8 +108,11 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * q : q);
 }
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // As SetPosition then SetRotation (the parent's pose is the same for both), marked and told
+    // once: physics writes every awake body's pose this way each step.
+    localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * q : q);
+    MarkDirty();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return math::TransformPoint(localToWorldMatrix(), p); }

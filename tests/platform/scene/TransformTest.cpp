@@ -75,6 +75,27 @@ TEST_F(WorldTest, WorldAndLocalRoundTripThroughAParentChain) {
     ExpectNear(b->transform()->lossyScale(), {2, 2, 2});
 }
 
+// Physics places and turns each body at once; the result must be the one of the two setters,
+// to the bit, under a parent that is moved, turned and scaled.
+TEST_F(WorldTest, PlacingAndTurningAtOnceEndsWhereOneAfterTheOtherDoes) {
+    GameObject* parent = world.Create("Parent");
+    parent->transform()->SetLocalPosition({1, 2, 3});
+    parent->transform()->SetLocalEulerAngles({10, 70, 5});
+    parent->transform()->SetLocalScale({2, 0.5f, 1.5f});
+    Transform* once = world.Create("Once", parent->transform())->transform();
+    Transform* twice = world.Create("Twice", parent->transform())->transform();
+    const Vector3 p(4, -1, 6);
+    const Quaternion q = math::Euler(20, 200, 35);
+    const std::uint32_t before = once->changeCount();
+    once->SetPositionAndRotation(p, q);
+    twice->SetPosition(p);
+    twice->SetRotation(q);
+    EXPECT_NE(once->changeCount(), before);
+    EXPECT_EQ(once->localPosition(), twice->localPosition());
+    EXPECT_EQ(once->localRotation(), twice->localRotation());
+    EXPECT_EQ(once->localToWorldMatrix(), twice->localToWorldMatrix());
+}
+
 TEST_F(WorldTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     GameObject* parent = world.Create("Parent");
     parent->transform()->SetPosition({5, 0, 0});
@@ -177,6 +198,8 @@ TEST_F(WorldTest, TransformListenersHearEveryChangeAndLetGoWhenEitherSideDies) {
         {"its parent moved", [](GameObject& p, GameObject&) { p.transform()->SetLocalPosition(Vector3(0, 2, 0)); }},
         {"its parent moved again", [](GameObject& p, GameObject&) { p.transform()->SetLocalPosition(Vector3(0, 3, 0)); }},
         {"put on another layer", [](GameObject&, GameObject& c) { c.SetLayer(7); }},
+        {"placed and turned at once",
+         [](GameObject&, GameObject& c) { c.transform()->SetPositionAndRotation(Vector3(2, 0, 0), math::Euler(0, 30, 0)); }},
     };
     for (const auto& c : cases) {
         (void)child->transform()->position();
