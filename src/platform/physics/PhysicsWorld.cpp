@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "platform/physics/BulletAllocator.h"
@@ -173,24 +175,141 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     btScalar allowed;
 };
 
+// Bullet's dispatcher with, for every object, the list of its contact manifolds: a step's
+// contacts are read from the objects that can have new ones (the awake ones), and a reshaped
+// trigger's from its own, instead of from every manifold in the world. The lists are threaded
+// through nodes kept beside Bullet's manifold array, in the same order; an object's first node
+// is its user index 2.
+class ManifoldListDispatcher final : public btCollisionDispatcher {
+public:
+    explicit ManifoldListDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        nodes.reserve(8192);
+        freeNodes.reserve(8192);
+        nodeAt.reserve(8192);
+    }
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override {
+        btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
+        int n = 0;
+        if (freeNodes.empty()) {
+            n = static_cast<int>(nodes.size());
+            nodes.emplace_back();
+        } else {
+            n = freeNodes.back();
+            freeNodes.pop_back();
+        }
+        Node& node = nodes[static_cast<std::size_t>(n)];
+        node.manifold = m;
+        node.objects[0] = const_cast<btCollisionObject*>(b0);
+        node.objects[1] = const_cast<btCollisionObject*>(b1);
+        for (int side = 0; side < 2; ++side) {
+            btCollisionObject* o = node.objects[side];
+            const int first = o->getUserIndex2();
+            node.prev[side] = -1;
+            node.next[side] = first;
+            if (first >= 0) At(first).prev[SideOf(first, o)] = n;
+            o->setUserIndex2(n);
+        }
+        nodeAt.push_back(n);  // Bullet appended the manifold to its list
+        return m;
+    }
+
+    void releaseManifold(btPersistentManifold* m) override {
+        const auto index = static_cast<std::size_t>(m->m_index1a);
+        const int n = nodeAt[index];
+        Node& node = At(n);
+        for (int side = 0; side < 2; ++side) {
+            btCollisionObject* o = node.objects[side];
+            if (!o) continue;  // its object left the world first
+            const int prev = node.prev[side];
+            const int next = node.next[side];
+            if (prev >= 0)
+                At(prev).next[SideOf(prev, o)] = next;
+            else
+                o->setUserIndex2(next);
+            if (next >= 0) At(next).prev[SideOf(next, o)] = prev;
+        }
+        freeNodes.push_back(n);
+        // Bullet moves its last manifold into the freed place.
+        nodeAt[index] = nodeAt.back();
+        nodeAt.pop_back();
+        btCollisionDispatcher::releaseManifold(m);
+    }
+
+    // An object left the world: manifolds Bullet keeps for it a while longer (a step's
+    // predicted contacts) no longer reach it, so its memory can be a new object.
+    void ForgetObject(btCollisionObject* o) {
+        for (int n = o->getUserIndex2(); n >= 0;) {
+            Node& node = At(n);
+            const int side = SideOf(n, o);
+            n = node.next[side];
+            node.objects[side] = nullptr;
+            node.prev[side] = -1;
+            node.next[side] = -1;
+        }
+        o->setUserIndex2(-1);
+    }
+
+    template <class Fn>
+    void ForEachManifold(const btCollisionObject* o, Fn&& fn) const {
+        for (int n = o->getUserIndex2(); n >= 0;) {
+            const Node& node = nodes[static_cast<std::size_t>(n)];
+            n = node.next[node.objects[0] == o ? 0 : 1];
+            fn(node.manifold);
+        }
+    }
+
+private:
+    struct Node {
+        btPersistentManifold* manifold = nullptr;
+        btCollisionObject* objects[2] = {nullptr, nullptr};
+        int prev[2] = {-1, -1};  // neighbours in each object's list
+        int next[2] = {-1, -1};
+    };
+    Node& At(int n) { return nodes[static_cast<std::size_t>(n)]; }
+    int SideOf(int n, const btCollisionObject* o) const { return nodes[static_cast<std::size_t>(n)].objects[0] == o ? 0 : 1; }
+
+    std::vector<Node> nodes;
+    std::vector<int> freeNodes;
+    std::vector<int> nodeAt;  // node of each manifold, by its place in Bullet's list
+};
+
 // Bullet's world with our integration: each body's speed limit is applied after the contacts
 // are solved, and the continuous collision sweep runs for every shape (Bullet's own skips
 // compound shapes, which most of our bodies are).
 struct SpeedLimitedWorld final : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    PhysicsWorld* owner = nullptr;
+
 protected:
+    // Bullet's passes over every object, cut down to the awake ones the owner lists (a resting
+    // house costs nothing in them): bounds are refreshed for awake objects only and in the
+    // world's order, as Bullet does; kinematic bodies save their pose only while awake.
+    void updateAabbs() override {
+        if (getForceUpdateAllAabbs()) {
+            btCollisionWorld::updateAabbs();
+            return;
+        }
+        owner->GatherAwakeObjects();
+        for (const btCollisionObject* o : owner->scratchObjects)
+            if (o->isActive()) updateSingleAabb(const_cast<btCollisionObject*>(o));
+    }
+
+    void saveKinematicState(btScalar timeStep) override { owner->SaveKinematicStates(timeStep); }
+
+    // Bullet settles who sleeps here, at the end of the step; the owner then lists the awake.
+    void updateActivationState(btScalar timeStep) override {
+        btDiscreteDynamicsWorld::updateActivationState(timeStep);
+        const int count = m_nonStaticRigidBodies.size();
+        owner->ListAwakeBodies(count > 0 ? &m_nonStaticRigidBodies[0] : nullptr, count);
+    }
+
     // Bullet damps and predicts every dynamic body, asleep or not. A sleeping body has no
     // speed (going to sleep and every velocity setter see to that), so for it both leave the
-    // pose as it is: skipping it makes a resting pile cost nothing here.
-    void predictUnconstraintMotion(btScalar timeStep) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-            body->applyDamping(timeStep);
-            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
-        }
-    }
+    // pose as it is: skipping it makes a resting pile cost nothing here. Each body is done on
+    // its own, so the owner's list of awake ones serves in any order.
+    void predictUnconstraintMotion(btScalar timeStep) override { owner->PredictAwakeBodies(timeStep); }
 
     void integrateTransforms(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -213,14 +332,11 @@ private:
 
     // Whether this step's collision pass found contact points between the body and `other`.
     bool Touches(const btRigidBody& body, const btCollisionObject* other) {
-        btDispatcher* dispatcher = getDispatcher();
-        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-            if (m->getNumContacts() == 0) continue;
-            if ((m->getBody0() == &body && m->getBody1() == other) || (m->getBody1() == &body && m->getBody0() == other))
-                return true;
-        }
-        return false;
+        bool touching = false;
+        static_cast<const ManifoldListDispatcher*>(getDispatcher())->ForEachManifold(&body, [&](const btPersistentManifold* m) {
+            if (m->getNumContacts() > 0 && (m->getBody0() == other || m->getBody1() == other)) touching = true;
+        });
+        return touching;
     }
 
     static void LimitSpeed(btRigidBody& body) {
@@ -271,7 +387,7 @@ private:
 
 struct BulletState {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    ManifoldListDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SpeedLimitedWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -313,6 +429,7 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     bullet->filter.layerMasks = layerMasks;
     bullet->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet->filter);
     bullet->world.setGravity(bullet::ToBt(worldGravity));
+    bullet->world.owner = this;
     // Sleeping and static objects keep their bounds; we refresh the ones we move.
     bullet->world.setForceUpdateAllAabbs(false);
     // Overlaps are pushed apart by moving the bodies, not by speeding them up: Bullet's default
@@ -332,19 +449,27 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     pendingBodies.reserve(512);
     scratchColliders.reserve(64);
     events.reserve(256);
-    triggerManifolds.reserve(1024);
+    ReserveBodyLists(512);
+    scratchObjects.reserve(4096);
+    scratchManifolds.reserve(8192);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys objects before modules, so normally nothing is left; let go of
     // whatever is, without touching components that may already be gone.
     for (Collider* c : colliders) {
-        if (c->object) bullet->world.removeCollisionObject(c->object.get());
+        if (c->object) {
+            bullet->world.removeCollisionObject(c->object.get());
+            bullet->dispatcher.ForgetObject(c->object.get());
+        }
         TransformListener* listener = c;
         if (Transform* t = listener->listenedTransform()) t->RemoveListener(c);
     }
     for (Rigidbody* b : bodies) {
-        if (b->inWorld) bullet->world.removeRigidBody(b->body.get());
+        if (b->inWorld) {
+            bullet->world.removeRigidBody(b->body.get());
+            bullet->dispatcher.ForgetObject(b->body.get());
+        }
         TransformListener* listener = b;
         if (Transform* t = listener->listenedTransform()) t->RemoveListener(b);
     }
@@ -420,10 +545,14 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
         b->body->setUserPointer(&b->tag);
     }
     b->tag.body = b;
+    b->body->setUserIndex2(-1);  // no manifolds yet (see ManifoldListDispatcher)
     b->registryIndex = static_cast<int>(bodies.size());
     bodies.push_back(b);
+    // Room for every body on each short list, so that a step in which all wake allocates nothing.
+    if (awakeBodies.capacity() < bodies.capacity()) ReserveBodyLists(bodies.capacity());
     b->ownTransform->AddListener(b);
     b->mayHaveMoved = true;
+    BodyMayHaveMoved(b);
     b->ApplySettings();
     QueueBody(b);
     // Colliders below it that are already in the world now belong to it.
@@ -435,6 +564,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     RemoveBodyFromWorld(b);
+    Unlist(b);
     if (Transform* t = static_cast<TransformListener*>(b)->listenedTransform()) t->RemoveListener(b);
     if (b->pending) {
         std::erase(pendingBodies, b);
@@ -466,6 +596,114 @@ void PhysicsWorld::BodyModeChanged(Rigidbody* b) {
         b->body->setAngularVelocity(btVector3(0, 0, 0));
     }
     QueueBody(b);
+}
+
+void PhysicsWorld::NoteAwake(Rigidbody* b) {
+    if (b->listedAwake || b->registryIndex < 0) return;
+    b->listedAwake = true;
+    awakeBodies.push_back(b);
+}
+
+void PhysicsWorld::BodyMayHaveMoved(Rigidbody* b) {
+    if (b->listedMoved || b->registryIndex < 0) return;
+    b->listedMoved = true;
+    movedBodies.push_back(b);
+}
+
+void PhysicsWorld::Unlist(Rigidbody* b) {
+    if (b->listedAwake) std::erase(awakeBodies, b);
+    if (b->listedDozed) std::erase(dozedBodies, b);
+    if (b->listedMoved) std::erase(movedBodies, b);
+    if (b->listedTriggers) std::erase(triggerBodies, b);
+    b->listedAwake = b->listedDozed = b->listedMoved = b->listedTriggers = false;
+}
+
+void PhysicsWorld::ReserveBodyLists(std::size_t capacity) {
+    for (auto* list : {&awakeBodies, &dozedBodies, &movedBodies, &triggerBodies, &scratchBodies, &listingBodies})
+        list->reserve(capacity);
+}
+
+void PhysicsWorld::ListAwakeBodies(btRigidBody* const* all, int count) {
+    listingBodies.swap(awakeBodies);
+    awakeBodies.clear();
+    for (Rigidbody* b : listingBodies) b->listedAwake = false;
+    for (int i = 0; i < count; ++i) {
+        if (!all[i]->isActive()) continue;
+        const PhysicsTag* tag = TagOf(all[i]);
+        Rigidbody* b = tag ? tag->body : nullptr;
+        if (!b || b->listedAwake || b->registryIndex < 0) continue;
+        b->listedAwake = true;
+        awakeBodies.push_back(b);
+    }
+    // Those that fell asleep have their last pose written and their resting speed read once.
+    for (Rigidbody* b : listingBodies) {
+        if (b->listedAwake || b->listedDozed) continue;
+        b->listedDozed = true;
+        dozedBodies.push_back(b);
+    }
+    listingBodies.clear();
+}
+
+void PhysicsWorld::PredictAwakeBodies(float dt) {
+    for (Rigidbody* b : awakeBodies) {
+        btRigidBody& body = *b->body;
+        if (!b->inWorld || !body.isActive() || body.isStaticOrKinematicObject()) continue;
+        body.applyDamping(dt);
+        body.predictIntegratedTransform(dt, body.getInterpolationWorldTransform());
+    }
+}
+
+void PhysicsWorld::SaveKinematicStates(float dt) {
+    for (Rigidbody* b : awakeBodies) {
+        btRigidBody& body = *b->body;
+        if (b->inWorld && body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING)
+            body.saveKinematicState(dt);
+    }
+}
+
+void PhysicsWorld::GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists) {
+    ++visitStamp;
+    scratchBodies.clear();
+    for (const std::vector<Rigidbody*>* list : lists) {
+        for (Rigidbody* b : *list) {
+            if (b->visit == visitStamp) continue;
+            b->visit = visitStamp;
+            scratchBodies.push_back(b);
+        }
+    }
+    std::sort(scratchBodies.begin(), scratchBodies.end(),
+              [](const Rigidbody* x, const Rigidbody* y) { return x->registryIndex < y->registryIndex; });
+}
+
+void PhysicsWorld::GatherAwakeObjects() {
+    scratchObjects.clear();
+    for (Rigidbody* b : awakeBodies)
+        if (b->inWorld) scratchObjects.push_back(b->body.get());
+    for (Rigidbody* b : triggerBodies)
+        for (Collider* c : b->triggers)
+            if (c->object) scratchObjects.push_back(c->object.get());
+    for (Collider* c : wokenTriggers)
+        if (c->object) scratchObjects.push_back(c->object.get());
+    std::sort(scratchObjects.begin(), scratchObjects.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
+        return x->getWorldArrayIndex() < y->getWorldArrayIndex();
+    });
+    scratchObjects.erase(std::unique(scratchObjects.begin(), scratchObjects.end()), scratchObjects.end());
+#ifndef NDEBUG
+    CheckAwakeObjectsListed();
+#endif
+}
+
+void PhysicsWorld::CheckAwakeObjectsListed() const {
+    const btCollisionObjectArray& objects = bullet->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->isActive()) continue;
+        const bool listed = std::binary_search(
+            scratchObjects.begin(), scratchObjects.end(), objects[i],
+            [](const btCollisionObject* x, const btCollisionObject* y) { return x->getWorldArrayIndex() < y->getWorldArrayIndex(); });
+        if (listed) continue;
+        std::fprintf(stderr, "PhysicsWorld: awake object %d of %d is on no list\n", i, objects.size());
+        std::abort();
+    }
 }
 
 void PhysicsWorld::QueueCollider(Collider* c) {
@@ -535,6 +773,7 @@ void PhysicsWorld::DetachObject(Collider* c) {
         c->reshaped = false;
     }
     bullet->world.removeCollisionObject(c->object.get());
+    bullet->dispatcher.ForgetObject(c->object.get());
     // Whatever rested on a solid falls; nothing rests on a trigger (its flag as built: the
     // collider's own may have changed already).
     if (c->object->hasContactResponse()) WakeBodiesNear(*c->object);
@@ -584,6 +823,7 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
     } else {
         object = std::make_unique<btCollisionObject>();
     }
+    object->setUserIndex2(-1);  // no manifolds yet (see ManifoldListDispatcher)
     object->setCollisionShape(c->shape.get());
     object->setUserPointer(&c->tag);
     object->setFriction(c->surface.dynamicFriction);
@@ -708,11 +948,13 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody* b) {
     bullet->world.addRigidBody(b->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b->inWorld = true;
     b->body->activate(true);
+    NoteAwake(b);
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* b) {
     if (!b->inWorld) return;
     bullet->world.removeRigidBody(b->body.get());
+    bullet->dispatcher.ForgetObject(b->body.get());
     b->inWorld = false;
 }
 
@@ -725,6 +967,7 @@ void PhysicsWorld::Refilter() {
     for (Collider* c : colliders) {
         if (!c->object) continue;
         bullet->world.removeCollisionObject(c->object.get());
+        bullet->dispatcher.ForgetObject(c->object.get());
         bullet->world.addCollisionObject(c->object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
     for (Rigidbody* b : bodies) {
@@ -849,9 +1092,18 @@ void PhysicsWorld::PartMoved(Collider* c) {
 }
 
 void PhysicsWorld::PollBodies() {
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Rigidbody* b = bodies[i];
-        if (b->pending || !b->inWorld) continue;
+    // Only a body that moved, may be awake or fell asleep in the last step can have a new pose,
+    // layer or speed; a sleeping one keeps the speed read when it fell asleep. In registry order.
+    GatherBodies({&movedBodies, &awakeBodies, &dozedBodies});
+    for (Rigidbody* b : movedBodies) b->listedMoved = false;
+    movedBodies.clear();
+    for (Rigidbody* b : dozedBodies) b->listedDozed = false;
+    dozedBodies.clear();
+    for (Rigidbody* b : scratchBodies) {
+        if (b->pending || !b->inWorld) {
+            if (b->mayHaveMoved) BodyMayHaveMoved(b);  // looked at once it is built
+            continue;
+        }
         btRigidBody& body = *b->body;
         // Neither its pose nor its layer can have changed unless its transform said so.
         if (!b->mayHaveMoved) {
@@ -875,6 +1127,7 @@ void PhysicsWorld::PollBodies() {
         // derives its velocity from the move; a dynamic one is teleported.
         if (!b->kinematic) body.setInterpolationWorldTransform(pose);
         body.activate(true);
+        NoteAwake(b);
         bullet->world.updateSingleAabb(&body);
         for (Collider* c : b->parts) {
             if (c->ownTransform != t) continue;
@@ -885,7 +1138,9 @@ void PhysicsWorld::PollBodies() {
 }
 
 void PhysicsWorld::WriteBodyPoses() {
-    for (Rigidbody* b : bodies) {
+    // Only awake bodies and those that fell asleep in this step can have moved.
+    GatherBodies({&awakeBodies, &dozedBodies});
+    for (Rigidbody* b : scratchBodies) {
         if (!b->inWorld || b->kinematic) continue;
         // Also write the step in which a body fell asleep: it still moved in it.
         const bool active = b->body->isActive();
@@ -916,11 +1171,44 @@ void PhysicsWorld::FollowBodyActivation() {
     // (velocities, forces, moves); their triggers catch up before each step's contact tests,
     // so a sleeping pile costs nothing and a woken one is tested at once. A trigger that moved
     // on its own since the last step is awake for this one.
-    for (Rigidbody* b : bodies) {
-        if (b->triggers.empty() || !b->inWorld) continue;
-        const bool awake = b->body->isActive();
-        for (Collider* c : b->triggers) SetAwake(*c->object, awake || c->movedAlone);
+    // Only triggers of awake bodies, triggers left awake last time and triggers that moved on
+    // their own can need a change; the bodies with a trigger left awake are listed for the
+    // next time.
+    for (Collider* c : wokenTriggers) {
+        Rigidbody* b = c->attached;
+        if (!b || b->listedTriggers) continue;
+        b->listedTriggers = true;
+        triggerBodies.push_back(b);
     }
+    GatherBodies({&awakeBodies, &triggerBodies});
+    for (Rigidbody* b : triggerBodies) b->listedTriggers = false;
+    triggerBodies.clear();
+    for (Rigidbody* b : scratchBodies) {
+        if (b->triggers.empty()) continue;
+        bool anyAwake = !b->inWorld;  // left as they are until it is back (which wakes it)
+        if (b->inWorld) {
+            const bool awake = b->body->isActive();
+            for (Collider* c : b->triggers) {
+                const bool want = awake || c->movedAlone;
+                SetAwake(*c->object, want);
+                anyAwake = anyAwake || want;
+            }
+        }
+        if (anyAwake) {
+            b->listedTriggers = true;
+            triggerBodies.push_back(b);
+        }
+    }
+#ifndef NDEBUG
+    for (Rigidbody* b : bodies) {
+        if (!b->inWorld) continue;
+        for (Collider* c : b->triggers) {
+            if (c->object->isActive() == (b->body->isActive() || c->movedAlone)) continue;
+            std::fprintf(stderr, "PhysicsWorld: a riding trigger does not follow its body\n");
+            std::abort();
+        }
+    }
+#endif
     for (std::size_t i = 0; i < wokenTriggers.size();) {
         Collider* c = wokenTriggers[i];
         if (c->movedAlone) {
@@ -938,31 +1226,13 @@ void PhysicsWorld::FollowBodyActivation() {
 }
 
 void PhysicsWorld::ForgetReshapedContacts() {
-    if (reshapedColliders.empty()) return;
-    btCollisionDispatcher& dispatcher = bullet->dispatcher;
-    const auto reshaped = [](const btCollisionObject* o) {
-        const PhysicsTag* tag = TagOf(o);
-        return tag && tag->collider && tag->collider->reshaped;
-    };
-    const auto forget = [&](btPersistentManifold* m) {
-        if (m->getNumContacts() > 0 && (reshaped(m->getBody0()) || reshaped(m->getBody1()))) m->clearManifold();
-    };
-    // Points appear only during steps, so the last step's list of trigger manifolds holds
-    // every one that matters, as long as no manifold went away or moved in the dispatcher's
-    // list since; otherwise every manifold is looked at.
-    const int count = dispatcher.getNumManifolds();
-    bool listed = manifoldsWhenListed == count;
-    for (std::size_t i = 0; listed && i < triggerManifolds.size(); ++i) {
-        const TriggerManifold& t = triggerManifolds[i];
-        const btPersistentManifold* m = t.index < count ? dispatcher.getManifoldByIndexInternal(t.index) : nullptr;
-        listed = m == t.manifold && m->getBody0() == t.a && m->getBody1() == t.b;
+    // Points appear only during steps, and a reshaped collider's are in its own manifolds.
+    for (Collider* c : reshapedColliders) {
+        bullet->dispatcher.ForEachManifold(c->object.get(), [](btPersistentManifold* m) {
+            if (m->getNumContacts() > 0) m->clearManifold();
+        });
+        c->reshaped = false;
     }
-    if (listed) {
-        for (const TriggerManifold& t : triggerManifolds) forget(dispatcher.getManifoldByIndexInternal(t.index));
-    } else {
-        for (int i = 0; i < count; ++i) forget(dispatcher.getManifoldByIndexInternal(i));
-    }
-    for (Collider* c : reshapedColliders) c->reshaped = false;
     reshapedColliders.clear();
 }
 
@@ -992,7 +1262,10 @@ void PhysicsWorld::WakeBodiesNear(const btCollisionObject& moved) {
     for (Rigidbody* b : bodies) {
         if (!b->inWorld || b->body->isActive()) continue;
         const btBroadphaseProxy* proxy = b->body->getBroadphaseHandle();
-        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) b->body->activate(true);
+        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) {
+            b->body->activate(true);
+            NoteAwake(b);
+        }
     }
 }
 
@@ -1013,25 +1286,35 @@ bool PhysicsWorld::ObjectActive(const Collider* c) {
 
 void PhysicsWorld::CollectContacts() {
     ++stamp;
-    btCollisionDispatcher& dispatcher = bullet->dispatcher;
-    const int count = dispatcher.getNumManifolds();
-    triggerManifolds.clear();
-    manifoldsWhenListed = count;
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        // Most manifolds are bounds that overlap without touching; skip them before reading
-        // the objects.
-        if (m->getNumContacts() == 0) continue;
+    // Bullet skips pairs of sleeping objects: nothing about them changed. The manifolds with
+    // points of the awake objects, taken once each and in the dispatcher's order (the order
+    // of the events).
+    GatherAwakeObjects();
+    std::vector<btPersistentManifold*>& manifolds = scratchManifolds;
+    manifolds.clear();
+    for (const btCollisionObject* o : scratchObjects) {
+        if (!o->isActive()) continue;
+        bullet->dispatcher.ForEachManifold(o, [&](btPersistentManifold* m) {
+            if (m->getNumContacts() > 0) manifolds.push_back(m);
+        });
+    }
+    std::sort(manifolds.begin(), manifolds.end(),
+              [](const btPersistentManifold* x, const btPersistentManifold* y) { return x->m_index1a < y->m_index1a; });
+    manifolds.erase(std::unique(manifolds.begin(), manifolds.end()), manifolds.end());
+#ifndef NDEBUG
+    std::size_t expected = 0;
+    for (int i = 0; i < bullet->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = bullet->dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() > 0 && (m->getBody0()->isActive() || m->getBody1()->isActive())) ++expected;
+    }
+    if (expected != manifolds.size()) {
+        std::fprintf(stderr, "PhysicsWorld: %zu of %zu awake manifolds listed\n", manifolds.size(), expected);
+        std::abort();
+    }
+#endif
+    for (const btPersistentManifold* m : manifolds) {
         const btCollisionObject* oa = m->getBody0();
         const btCollisionObject* ob = m->getBody1();
-        if (!oa->hasContactResponse() || !ob->hasContactResponse()) {
-            if (triggerManifolds.size() < triggerManifolds.capacity())
-                triggerManifolds.push_back(TriggerManifold{m, oa, ob, i});
-            else
-                manifoldsWhenListed = -1;  // no room: the next reshape looks at them all
-        }
-        // Bullet skipped this pair: nothing about it changed.
-        if (!oa->isActive() && !ob->isActive()) continue;
         const PhysicsTag* ta = TagOf(oa);
         const PhysicsTag* tb = TagOf(ob);
         if (!ta || !tb) continue;
@@ -1220,7 +1503,10 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
     bullet->world.setGravity(bullet::ToBt(value));
     for (Rigidbody* b : bodies) {
         b->ApplySettings();
-        if (b->inWorld) b->body->activate(true);
+        if (b->inWorld) {
+            b->body->activate(true);
+            NoteAwake(b);
+        }
     }
 }
 

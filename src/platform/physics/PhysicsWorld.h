@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/scene/Ref.h"
 
 class btCollisionObject;
+class btRigidBody;
 class btPersistentManifold;
 
 namespace platform {
@@ -68,6 +70,7 @@ private:
     friend class Rigidbody;
     friend struct BulletState;
     friend struct RayCollector;
+    friend struct SpeedLimitedWorld;
 
     // Registration, called from the components' OnEnable/OnDisable and setters.
     void AddCollider(Collider* c);
@@ -77,6 +80,16 @@ private:
     void AddBody(Rigidbody* b);
     void RemoveBody(Rigidbody* b);
     void BodyModeChanged(Rigidbody* b);
+    // A body that may be awake now (woken, pushed, put to sleep by hand) goes on the list of
+    // awake bodies, which every pass over bodies reads instead of the whole registry; each
+    // step rebuilds the list from Bullet's bodies once it has settled who sleeps.
+    void NoteAwake(Rigidbody* b);
+    void BodyMayHaveMoved(Rigidbody* b);
+    void ListAwakeBodies(btRigidBody* const* all, int count);
+    void Unlist(Rigidbody* b);
+    void ReserveBodyLists(std::size_t capacity);
+    void SaveKinematicStates(float dt);
+    void PredictAwakeBodies(float dt);
 
     // Building Bullet objects.
     void QueueCollider(Collider* c);
@@ -99,6 +112,13 @@ private:
     void WriteBodyPoses();
     void FollowBodyActivation();
     void CollectContacts();
+    // Bodies from `lists` (each taken once), in registry order, into scratchBodies.
+    void GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists);
+    // The Bullet objects that may be awake: awake bodies and the triggers left awake, in the
+    // Bullet world's order, into scratchObjects.
+    void GatherAwakeObjects();
+    // Debug builds check the short lists against a pass over everything.
+    void CheckAwakeObjectsListed() const;
     void DispatchEvents();
     void WakeBodiesNear(const btCollisionObject& moved);
     // A trigger that moved or appeared apart from its body's steps: awake for the next step,
@@ -150,17 +170,18 @@ private:
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> scratchColliders;
     std::vector<ContactEvent> events;
-    // The contact manifolds with points that a trigger took part in at the end of the last
-    // step, where they stood in the dispatcher's list: a reshaped trigger (always a trigger)
-    // has its old contacts among them, unless the list changed since.
-    struct TriggerManifold {
-        const btPersistentManifold* manifold;
-        const btCollisionObject* a;
-        const btCollisionObject* b;
-        int index;
-    };
-    std::vector<TriggerManifold> triggerManifolds;
-    int manifoldsWhenListed = -1;  // the dispatcher's count then; -1: the list is incomplete
+    // Superset of the bodies awake in Bullet (see NoteAwake); the bodies that fell asleep in
+    // the last step, whose poses and speeds are read once more; bodies whose transform told of
+    // a change since the last poll; bodies that had a trigger awake after the last step began.
+    std::vector<Rigidbody*> awakeBodies;
+    std::vector<Rigidbody*> dozedBodies;
+    std::vector<Rigidbody*> movedBodies;
+    std::vector<Rigidbody*> triggerBodies;
+    std::vector<Rigidbody*> scratchBodies;
+    std::vector<Rigidbody*> listingBodies;
+    std::vector<const btCollisionObject*> scratchObjects;
+    std::vector<btPersistentManifold*> scratchManifolds;
+    std::uint32_t visitStamp = 0;
     ContactPairTable pairs;
     std::uint32_t layerMasks[32];  // bit j of layerMasks[i]: layers i and j collide
     Vector3 worldGravity{0.0f, -9.81f, 0.0f};

@@ -127,6 +127,7 @@ void Rigidbody::SetVelocity(const Vector3& value) {
     if (!body || kinematic) return;
     body->setLinearVelocity(bullet::ToBt(value) * body->getLinearFactor());
     body->activate(true);
+    NoteAwake();
 }
 
 Vector3 Rigidbody::angularVelocity() const { return body ? bullet::FromBt(body->getAngularVelocity()) : Vector3(0.0f); }
@@ -135,6 +136,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
     if (!body || kinematic) return;
     body->setAngularVelocity(bullet::ToBt(value) * body->getAngularFactor());
     body->activate(true);
+    NoteAwake();
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
@@ -150,6 +152,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             break;
     }
     body->activate(true);
+    NoteAwake();
 }
 
 bool Rigidbody::IsSleeping() const { return body && body->getActivationState() == ISLAND_SLEEPING; }
@@ -159,10 +162,22 @@ void Rigidbody::Sleep() {
     body->setLinearVelocity(btVector3(0, 0, 0));
     body->setAngularVelocity(btVector3(0, 0, 0));
     body->setActivationState(ISLAND_SLEEPING);
+    NoteAwake();  // the world reads its new speed before the next step
 }
 
 void Rigidbody::WakeUp() {
-    if (body) body->activate(true);
+    if (!body) return;
+    body->activate(true);
+    NoteAwake();
+}
+
+void Rigidbody::NoteAwake() {
+    if (world) world->NoteAwake(this);
+}
+
+void Rigidbody::TransformMayHaveChanged() {
+    mayHaveMoved = true;
+    if (world && !listedMoved) world->BodyMayHaveMoved(this);
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Of(Engine::Current()).AddBody(this); }

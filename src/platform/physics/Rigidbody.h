@@ -109,7 +109,9 @@ private:
     void ApplySettings();
     // Sizes the continuous collision sweep to the body's current shape.
     void ApplySweep();
-    void TransformMayHaveChanged() override { mayHaveMoved = true; }
+    void TransformMayHaveChanged() override;
+    // Tells the world the Bullet body may be awake now (see PhysicsWorld::NoteAwake).
+    void NoteAwake();
 
     float bodyMass = 1.0f;
     float linearDrag = 0.0f;
@@ -139,6 +141,13 @@ private:
     bool pending = false;      // queued for a shape rebuild
     bool awakeLastStep = false;
     bool mayHaveMoved = true;  // its transform or layer may have changed since the last poll
+    // On the world's short lists (see PhysicsWorld): awake or just woken, fell asleep in the
+    // last step, transform told of a change, triggers left awake.
+    bool listedAwake = false;
+    bool listedDozed = false;
+    bool listedMoved = false;
+    bool listedTriggers = false;
+    std::uint32_t visit = 0;  // the world's pass that last took it, so a pass takes it once
 };
 
 }  // namespace platform
