@@ -24,6 +24,12 @@ namespace platform {
 
 namespace {
 
+// When more than one in this many bodies or objects are on the short lists, passes over the
+// whole registry or world are cheaper than sorting the lists (in a world of some size: in a
+// small one either costs nothing).
+constexpr std::size_t kBusyShare = 8;
+constexpr std::size_t kBusyMinimum = 256;
+bool Busy(std::size_t listed, std::size_t all) { return all >= kBusyMinimum && listed * kBusyShare > all; }
 // Shapes this close count as touching for OnCollisionEnter (scene units); triggers need a
 // real overlap.
 constexpr float kContactOffset = 0.01f;
@@ -661,7 +667,7 @@ void PhysicsWorld::SaveKinematicStates(float dt) {
     }
 }
 
-void PhysicsWorld::GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists) {
+void PhysicsWorld::GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists, bool ordered) {
     ++visitStamp;
     scratchBodies.clear();
     for (const std::vector<Rigidbody*>* list : lists) {
@@ -671,12 +677,29 @@ void PhysicsWorld::GatherBodies(std::initializer_list<const std::vector<Rigidbod
             scratchBodies.push_back(b);
         }
     }
-    std::sort(scratchBodies.begin(), scratchBodies.end(),
-              [](const Rigidbody* x, const Rigidbody* y) { return x->registryIndex < y->registryIndex; });
+    if (!ordered) return;
+    if (!Busy(scratchBodies.size(), bodies.size())) {
+        std::sort(scratchBodies.begin(), scratchBodies.end(),
+                  [](const Rigidbody* x, const Rigidbody* y) { return x->registryIndex < y->registryIndex; });
+        return;
+    }
+    // Many are taken: picking them out of the registry is cheaper than sorting them.
+    scratchBodies.clear();
+    for (Rigidbody* b : bodies)
+        if (b->visit == visitStamp) scratchBodies.push_back(b);
 }
 
 void PhysicsWorld::GatherAwakeObjects() {
     scratchObjects.clear();
+    const btCollisionObjectArray& all = bullet->world.getCollisionObjectArray();
+    const std::size_t listed = awakeBodies.size() + triggerBodies.size() + wokenTriggers.size();
+    awakeObjectsScanned = Busy(listed, static_cast<std::size_t>(all.size()));
+    if (awakeObjectsScanned) {
+        // Much of the world is awake: a pass over it is cheaper than sorting the lists.
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->isActive()) scratchObjects.push_back(all[i]);
+        return;
+    }
     for (Rigidbody* b : awakeBodies)
         if (b->inWorld) scratchObjects.push_back(b->body.get());
     for (Rigidbody* b : triggerBodies)
@@ -1094,7 +1117,7 @@ void PhysicsWorld::PartMoved(Collider* c) {
 void PhysicsWorld::PollBodies() {
     // Only a body that moved, may be awake or fell asleep in the last step can have a new pose,
     // layer or speed; a sleeping one keeps the speed read when it fell asleep. In registry order.
-    GatherBodies({&movedBodies, &awakeBodies, &dozedBodies});
+    GatherBodies({&movedBodies, &awakeBodies, &dozedBodies}, true);
     for (Rigidbody* b : movedBodies) b->listedMoved = false;
     movedBodies.clear();
     for (Rigidbody* b : dozedBodies) b->listedDozed = false;
@@ -1139,7 +1162,7 @@ void PhysicsWorld::PollBodies() {
 
 void PhysicsWorld::WriteBodyPoses() {
     // Only awake bodies and those that fell asleep in this step can have moved.
-    GatherBodies({&awakeBodies, &dozedBodies});
+    GatherBodies({&awakeBodies, &dozedBodies}, true);
     for (Rigidbody* b : scratchBodies) {
         if (!b->inWorld || b->kinematic) continue;
         // Also write the step in which a body fell asleep: it still moved in it.
@@ -1180,7 +1203,7 @@ void PhysicsWorld::FollowBodyActivation() {
         b->listedTriggers = true;
         triggerBodies.push_back(b);
     }
-    GatherBodies({&awakeBodies, &triggerBodies});
+    GatherBodies({&awakeBodies, &triggerBodies}, false);
     for (Rigidbody* b : triggerBodies) b->listedTriggers = false;
     triggerBodies.clear();
     for (Rigidbody* b : scratchBodies) {
@@ -1292,15 +1315,25 @@ void PhysicsWorld::CollectContacts() {
     GatherAwakeObjects();
     std::vector<btPersistentManifold*>& manifolds = scratchManifolds;
     manifolds.clear();
-    for (const btCollisionObject* o : scratchObjects) {
-        if (!o->isActive()) continue;
-        bullet->dispatcher.ForEachManifold(o, [&](btPersistentManifold* m) {
-            if (m->getNumContacts() > 0) manifolds.push_back(m);
+    if (awakeObjectsScanned) {
+        // Much of the world is awake: its manifolds are read in one pass.
+        for (int i = 0; i < bullet->dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = bullet->dispatcher.getManifoldByIndexInternal(i);
+            if (m->getNumContacts() > 0 && (m->getBody0()->isActive() || m->getBody1()->isActive()))
+                manifolds.push_back(m);
+        }
+    } else {
+        for (const btCollisionObject* o : scratchObjects) {
+            if (!o->isActive()) continue;
+            bullet->dispatcher.ForEachManifold(o, [&](btPersistentManifold* m) {
+                if (m->getNumContacts() > 0) manifolds.push_back(m);
+            });
+        }
+        std::sort(manifolds.begin(), manifolds.end(), [](const btPersistentManifold* x, const btPersistentManifold* y) {
+            return x->m_index1a < y->m_index1a;
         });
+        manifolds.erase(std::unique(manifolds.begin(), manifolds.end()), manifolds.end());
     }
-    std::sort(manifolds.begin(), manifolds.end(),
-              [](const btPersistentManifold* x, const btPersistentManifold* y) { return x->m_index1a < y->m_index1a; });
-    manifolds.erase(std::unique(manifolds.begin(), manifolds.end()), manifolds.end());
 #ifndef NDEBUG
     std::size_t expected = 0;
     for (int i = 0; i < bullet->dispatcher.getNumManifolds(); ++i) {

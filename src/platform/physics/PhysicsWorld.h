@@ -112,10 +112,11 @@ private:
     void WriteBodyPoses();
     void FollowBodyActivation();
     void CollectContacts();
-    // Bodies from `lists` (each taken once), in registry order, into scratchBodies.
-    void GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists);
+    // Bodies from `lists` (each taken once), in registry order if `ordered`, into scratchBodies.
+    void GatherBodies(std::initializer_list<const std::vector<Rigidbody*>*> lists, bool ordered);
     // The Bullet objects that may be awake: awake bodies and the triggers left awake, in the
-    // Bullet world's order, into scratchObjects.
+    // Bullet world's order, into scratchObjects (or all the awake ones, found by a pass over
+    // the world when much of it is awake: awakeObjectsScanned).
     void GatherAwakeObjects();
     // Debug builds check the short lists against a pass over everything.
     void CheckAwakeObjectsListed() const;
@@ -182,6 +183,7 @@ private:
     std::vector<const btCollisionObject*> scratchObjects;
     std::vector<btPersistentManifold*> scratchManifolds;
     std::uint32_t visitStamp = 0;
+    bool awakeObjectsScanned = false;
     ContactPairTable pairs;
     std::uint32_t layerMasks[32];  // bit j of layerMasks[i]: layers i and j collide
     Vector3 worldGravity{0.0f, -9.81f, 0.0f};
