@@ -45,6 +45,16 @@ public:
     // A 64-bit hash of the same: equal looks give equal keys, so sorting by key keeps alike
     // materials together without comparing them field by field.
     std::uint64_t LookKey() const;
+    // The same, worked out at most once per `stamp` (a number the caller never uses twice, such
+    // as a frame's): the renderer asks it of every opaque item, and many items share a
+    // material, which cannot change while one frame is gathered.
+    std::uint64_t LookKeyAt(std::uint64_t stamp) const {
+        if (keyStamp != stamp) {
+            keyStamp = stamp;
+            stampedKey = LookKey();
+        }
+        return stampedKey;
+    }
 
     // Named properties. The three built-in colour names map to the fields above; any other
     // name is kept in a small table (it does not change drawing but reads back).
@@ -72,6 +82,8 @@ private:
     const Property* FindProperty(std::string_view name) const;
 
     std::vector<Property> extra;
+    mutable std::uint64_t keyStamp = 0;  // 0: never stamped
+    mutable std::uint64_t stampedKey = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <functional>
 
 #include "platform/camera/Camera.h"
@@ -20,12 +22,61 @@ namespace {
 // Room for a full house without growing; more only allocates once.
 constexpr std::size_t kReservedItems = 4096;
 constexpr std::size_t kReservedParticles = 4096;
+// A place in the draw order whose record was taken out.
+constexpr std::uint32_t kNoRecord = 0xffffffffu;
+
+// Each gather's own number, for the materials' look keys (which engine it is does not matter).
+std::atomic<std::uint64_t> gatherCount{0};
 
 const Material& DefaultMaterial() {
     static const Material white;
     return white;
 }
+
+const Material& MaterialOf(const MeshRenderer& r) { return r.sharedMaterial ? *r.sharedMaterial : DefaultMaterial(); }
+
+// Opaque items draw queue by queue; within one, grouped by look (its key), then mesh, so that
+// items the back end can draw as one batch (same mesh, same look, any placement) are
+// neighbours; registry order breaks ties. Two looks sharing a key could only interleave,
+// costing a batch: the back end still compares the looks themselves.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
+    if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+    return a.sequence < b.sequence;
+}
+
+// Transparent items: sorting order, then back to front, then registry order. With that last
+// tie-breaker std::sort gives one answer whatever order the items came in (stable_sort would
+// take a heap buffer each call).
+bool BlendsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+    return a.sequence < b.sequence;
+}
 }  // namespace
+
+struct Renderer::View {
+    FrustumPlanes frustum;
+    glm::mat4 viewProjection;
+    Vector3 eye;
+    Vector3 forward;
+    std::uint32_t cullingMask;
+    std::uint64_t stamp;  // this gather's number
+
+    bool Culls(int layer) const { return (cullingMask & (1u << static_cast<unsigned>(layer))) == 0; }
+    // Fills the item of a renderer that shows; its look key is left for the caller (opaque only).
+    void Fill(DrawItem& item, const MeshRenderer& r, const Material& material, const Mesh* mesh, const glm::mat4& model,
+              std::uint32_t sequence) const {
+        item.mesh = mesh;
+        item.material = &material;
+        item.model = model;
+        item.viewDepth = glm::dot(Vector3(model[3]) - eye, forward);
+        item.sortingOrder = r.sortingOrder;
+        item.queue = static_cast<std::uint8_t>(r.renderQueue);
+        item.sequence = sequence;
+    }
+};
 
 RenderSettings& RenderSettings::Of(Engine& engine) { return Renderer::Of(engine).settings; }
 
@@ -35,14 +86,19 @@ Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_uniq
     lights.reserve(64);
     particleSystems.reserve(256);
     frame.opaque.reserve(kReservedItems);
-    for (SortMemory* memory : {&opaqueOrder, &onTopOrder}) {
-        memory->keys.reserve(kReservedItems);
-        memory->order.reserve(kReservedItems);
-    }
-    opaqueOrder.sorted.reserve(kReservedItems);
+    staleRecords.reserve(kReservedItems);
+    drawOrder.reserve(kReservedItems);
+    rankOf.reserve(kReservedItems);
+    shownBits.reserve(kReservedItems / 64);
+    unplaced.reserve(kReservedItems);
+    placingSorted.reserve(kReservedItems);
+    placingAt.reserve(kReservedItems);
+    opaqueSort.keys.reserve(kReservedItems);
+    opaqueSort.sorted.reserve(kReservedItems);
+    onTopSort.keys.reserve(kReservedItems);
+    onTopSort.sorted.reserve(64);
     frame.transparent.reserve(kReservedItems / 4);
     frame.onTopOpaque.reserve(64);
-    onTopOrder.sorted.reserve(64);
     frame.onTopTransparent.reserve(64);
     frame.particles.reserve(kReservedParticles);
     frame.onTopParticles.reserve(kReservedParticles / 4);
@@ -109,7 +165,11 @@ void Renderer::Register(MeshRenderer* r) {
     AddToRegistry(meshRenderers, r);
     r->registeredWith = this;
     r->ownTransform->AddListener(r);
-    meshBounds.push_back(MeshBounds{.transform = r->ownTransform, .mesh = r->mesh.get()});
+    const auto index = static_cast<std::uint32_t>(r->registryIndex);
+    meshBounds.push_back(MeshBounds{.transform = r->ownTransform, .mesh = r->mesh.get(), .placing = true, .stale = true});
+    rankOf.push_back(kNoRecord);
+    List(unplaced, index, &MeshBounds::placing);
+    List(staleRecords, index, &MeshBounds::stale);
 }
 
 void Renderer::Unregister(MeshRenderer* r) {
@@ -120,17 +180,144 @@ void Renderer::Unregister(MeshRenderer* r) {
     TransformListener* listener = r;
     if (Transform* t = listener->listenedTransform()) t->RemoveListener(r);
     r->registeredWith = nullptr;
-    meshBounds[static_cast<std::size_t>(index)] = meshBounds.back();
+    // The last record takes the place of this one; its new index is a new draw-order key.
+    const auto at = static_cast<std::uint32_t>(index);
+    const auto last = static_cast<std::uint32_t>(meshBounds.size() - 1);
+    Unplace(at);
+    if (at != last) {
+        Unplace(last);
+        meshBounds[at] = meshBounds[last];
+    }
     meshBounds.pop_back();
+    rankOf.pop_back();
+    if (at == last) return;
+    // Listed again under its new index (it may be listed under the old one too).
+    List(unplaced, at, &MeshBounds::placing);
+    if (meshBounds[at].stale) List(staleRecords, at, &MeshBounds::stale);
 }
 
-void Renderer::BoxMayHaveChanged(const MeshRenderer* r) {
-    meshBounds[static_cast<std::size_t>(r->registryIndex)].stale = true;
+void Renderer::List(std::vector<std::uint32_t>& list, std::uint32_t index, bool MeshBounds::*flag) {
+    // Records that leave and come back with no gather between (nothing is drawn for a while)
+    // list themselves again and again: past twice the records, the list is made again from
+    // the records that carry the flag, this one among them.
+    if (list.size() < 2 * meshBounds.size() + 64) {
+        list.push_back(index);
+        return;
+    }
+    list.clear();
+    for (std::uint32_t i = 0; i < meshBounds.size(); ++i)
+        if (meshBounds[i].*flag) list.push_back(i);
 }
+
+void Renderer::BoxMayHaveChanged(const MeshRenderer* r) { MarkStale(static_cast<std::uint32_t>(r->registryIndex)); }
 
 void Renderer::MeshChanged(const MeshRenderer* r) {
-    meshBounds[static_cast<std::size_t>(r->registryIndex)].mesh = r->mesh.get();
+    const auto index = static_cast<std::uint32_t>(r->registryIndex);
+    meshBounds[index].mesh = r->mesh.get();
+    MarkStale(index);
+    Unplace(index);
 }
+
+void Renderer::MarkStale(std::uint32_t index) {
+    MeshBounds& b = meshBounds[index];
+    if (b.stale) return;
+    b.stale = true;
+    List(staleRecords, index, &MeshBounds::stale);
+}
+
+void Renderer::Unplace(std::uint32_t index) {
+    MeshBounds& b = meshBounds[index];
+    if (b.placed) {
+        const std::uint32_t rank = rankOf[index];
+        drawOrder[rank] = kNoRecord;
+        lowestHole = orderHasHoles ? std::min<std::size_t>(lowestHole, rank) : rank;
+        orderHasHoles = true;
+        b.placed = false;
+    }
+    if (b.placing) return;
+    b.placing = true;
+    List(unplaced, index, &MeshBounds::placing);
+}
+
+bool Renderer::PlacedBefore(std::uint32_t a, std::uint32_t b) const {
+    const MeshBounds& x = meshBounds[a];
+    const MeshBounds& y = meshBounds[b];
+    if (x.placedQueue != y.placedQueue) return x.placedQueue < y.placedQueue;
+    if (x.placedLook != y.placedLook) return x.placedLook < y.placedLook;
+    if (x.placedMesh != y.placedMesh) return std::less<>()(x.placedMesh, y.placedMesh);
+    return a < b;
+}
+
+void Renderer::PlaceRecords() {
+    if (unplaced.empty() && !orderHasHoles) return;
+    const std::size_t firstHole = orderHasHoles ? lowestHole : drawOrder.size();
+    drawOrder.erase(std::remove(drawOrder.begin() + static_cast<std::ptrdiff_t>(firstHole), drawOrder.end(), kNoRecord), drawOrder.end());
+    orderHasHoles = false;
+    // Each record to place is keyed by what it shows now. An index may be listed twice, or
+    // belong to a record since gone.
+    placingSorted.clear();
+    const std::uint64_t stamp = ++gatherCount;
+    for (const std::uint32_t index : unplaced) {
+        if (index >= meshBounds.size() || !meshBounds[index].placing) continue;
+        MeshBounds& b = meshBounds[index];
+        const MeshRenderer& r = *meshRenderers[index];
+        b.placing = false;
+        b.placedLook = MaterialOf(r).LookKeyAt(stamp);
+        b.placedQueue = static_cast<std::uint8_t>(r.renderQueue);
+        b.placedMesh = b.mesh;
+        placingSorted.push_back(index);
+    }
+    unplaced.clear();
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return PlacedBefore(a, b); };
+    std::sort(placingSorted.begin(), placingSorted.end(), before);
+    placingAt.clear();
+    for (const std::uint32_t index : placingSorted)
+        placingAt.push_back(static_cast<std::uint32_t>(std::lower_bound(drawOrder.begin(), drawOrder.end(), index, before) - drawOrder.begin()));
+    // Merged from the back: each kept record moves up by the number placed before it.
+    std::size_t from = drawOrder.size();
+    const std::size_t firstChanged = std::min<std::size_t>(firstHole, placingAt.empty() ? from : placingAt.front());
+    drawOrder.resize(from + placingSorted.size());
+    std::size_t to = drawOrder.size();
+    for (std::size_t j = placingSorted.size(); j-- > 0;) {
+        while (from > placingAt[j]) drawOrder[--to] = drawOrder[--from];
+        drawOrder[--to] = placingSorted[j];
+    }
+    // Places from the first change on are new: their ranks and shown bits are set again.
+    shownBits.resize((drawOrder.size() + 63) / 64);
+    const std::size_t firstWord = firstChanged / 64;
+    if (firstWord < shownBits.size()) {
+        shownBits[firstWord] &= (std::uint64_t{1} << (firstChanged % 64)) - 1;
+        std::fill(shownBits.begin() + static_cast<std::ptrdiff_t>(firstWord) + 1, shownBits.end(), 0);
+    }
+    for (std::size_t k = firstChanged; k < drawOrder.size(); ++k) {
+        const std::uint32_t index = drawOrder[k];
+        MeshBounds& b = meshBounds[index];
+        rankOf[index] = static_cast<std::uint32_t>(k);
+        b.placed = true;
+        shownBits[k / 64] |= static_cast<std::uint64_t>(b.mayShow) << (k % 64);
+    }
+}
+
+void Renderer::SetShown(std::uint32_t index, bool shown) {
+    meshBounds[index].mayShow = shown;
+    const std::uint32_t rank = rankOf[index];
+    const std::uint64_t bit = std::uint64_t{1} << (rank % 64);
+    std::uint64_t& word = shownBits[rank / 64];
+    word = shown ? word | bit : word & ~bit;
+}
+
+void Renderer::RefreshBox(std::uint32_t index, const FrustumPlanes& frustum) {
+    MeshBounds& b = meshBounds[index];
+    b.stale = false;
+    bool shown = false;
+    if (b.mesh) {
+        b.bounded = FrustumPlanes::WorldBox(*b.mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
+        b.layer = b.transform->gameObject()->layer();
+        shown = !b.bounded || frustum.MayShowBox(b.centre, b.half);
+    }
+    SetShown(index, shown);
+}
+
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
 void Renderer::Unregister(Light* l) { RemoveFromRegistry(lights, l); }
 void Renderer::Register(ParticleSystem* p) { AddToRegistry(particleSystems, p); }
@@ -145,82 +332,128 @@ void Renderer::OnRender() {
     if (drawInEngineFrame) Draw();
 }
 
-void Renderer::GatherFrame() {
-    frame.Clear();
-    frame.width = targetWidth();
-    frame.height = targetHeight();
-    frame.lighting.ambient = Vector3(settings.ambientLight);
-    frame.overlays.insert(frame.overlays.end(), overlays.begin(), overlays.end());
+void Renderer::GatherFrame() { GatherInto(frame, false); }
+
+void Renderer::GatherPlainFrame(FrameData& out) { GatherInto(out, true); }
+
+void Renderer::GatherInto(FrameData& out, bool plain) {
+    out.Clear();
+    out.width = targetWidth();
+    out.height = targetHeight();
+    out.lighting.ambient = Vector3(settings.ambientLight);
+    out.overlays.insert(out.overlays.end(), overlays.begin(), overlays.end());
     Camera* camera = Camera::main();
     if (!camera) {
-        frame.background = Color(0.0f, 0.0f, 0.0f, 1.0f);
+        out.background = Color(0.0f, 0.0f, 0.0f, 1.0f);
         return;
     }
-    frame.hasCamera = true;
-    frame.background = camera->backgroundColor;
-    frame.view = camera->worldToCameraMatrix();
-    frame.projection = camera->projectionMatrix();
+    out.hasCamera = true;
+    out.background = camera->backgroundColor;
+    out.view = camera->worldToCameraMatrix();
+    out.projection = camera->projectionMatrix();
     const Transform* eye = camera->transform();
-    frame.cameraRight = eye->right();
-    frame.cameraUp = eye->up();
-    const glm::mat4 viewProjection = frame.projection * frame.view;
-    GatherMeshes(camera->cullingMask, eye->position(), eye->forward(), viewProjection);
-    GatherLights();
-    GatherParticles(camera->cullingMask, viewProjection);
-    SortItems();
+    out.cameraRight = eye->right();
+    out.cameraUp = eye->up();
+    const glm::mat4 viewProjection = out.projection * out.view;
+    const View view{.frustum = FrustumPlanes::Of(viewProjection),
+                    .viewProjection = viewProjection,
+                    .eye = eye->position(),
+                    .forward = eye->forward(),
+                    .cullingMask = camera->cullingMask,
+                    .stamp = ++gatherCount};
+    if (plain) {
+        GatherMeshesPlain(out, view);
+    } else {
+        GatherMeshes(out, view);
+    }
+    GatherLights(out);
+    GatherParticles(out, camera->cullingMask, viewProjection);
     if (auto* blur = camera->GetComponent<CameraBlur>(); blur && blur->isActiveAndEnabled()) {
-        frame.blur = true;
-        frame.blurSigma = blur->SigmaFor(frame.height);
-        frame.blurIterations = std::max(1, blur->iterations);
+        out.blur = true;
+        out.blurSigma = blur->SigmaFor(out.height);
+        out.blurIterations = std::max(1, blur->iterations);
     }
 }
 
-void Renderer::GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
-                            const glm::mat4& viewProjection) {
-    const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
-    const bool sameView = lastViewValid && viewProjection == lastViewProjection;
-    lastViewProjection = viewProjection;
+void Renderer::GatherMeshes(FrameData& out, const View& view) {
+    PlaceRecords();
+    // The boxes: all of them against a new view; while the camera holds still, only those
+    // that changed.
+    const bool sameView = lastViewValid && view.viewProjection == lastViewProjection;
+    lastViewProjection = view.viewProjection;
     lastViewValid = true;
-    std::uint32_t sequence = 0;
-    for (std::size_t i = 0; i < meshRenderers.size(); ++i) {
-        MeshBounds& b = meshBounds[i];
-        const Mesh* mesh = b.mesh;
-        if (!mesh) continue;
-        const bool boxChanged = b.stale || mesh != b.boxMesh;
-        if (boxChanged) {
-            b.bounded = FrustumPlanes::WorldBox(*mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
-            b.layer = b.transform->gameObject()->layer();
-            b.stale = false;
-            b.boxMesh = mesh;
-        }
-        if (boxChanged || !sameView) b.mayShow = !b.bounded || frustum.MayShowBox(b.centre, b.half);
-        if (!b.mayShow) continue;
-        MeshRenderer* r = meshRenderers[i];
-        if (r->IsDestroyPending()) continue;
-        const int layer = b.layer;
-        if ((cullingMask & (1u << static_cast<unsigned>(layer))) == 0) continue;
-        const glm::mat4& model = b.transform->localToWorldMatrix();
-        const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : &DefaultMaterial();
-        DrawItem item;
-        item.mesh = mesh;
-        item.material = material;
-        item.model = model;
-        item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
-        item.sortingOrder = r->sortingOrder;
-        item.queue = static_cast<std::uint8_t>(r->renderQueue);
-        item.sequence = sequence++;
-        const bool onTop = layer == kOnTopLayer;
-        if (material->IsTransparent()) {
-            (onTop ? frame.onTopTransparent : frame.transparent).push_back(item);
-        } else {
-            item.lookKey = material->LookKey();
-            (onTop ? frame.onTopOpaque : frame.opaque).push_back(item);
+    if (sameView) {
+        for (const std::uint32_t index : staleRecords)
+            if (index < meshBounds.size() && meshBounds[index].stale) RefreshBox(index, view.frustum);
+    } else {
+        for (std::uint32_t i = 0; i < meshBounds.size(); ++i) {
+            const MeshBounds& b = meshBounds[i];
+            if (b.stale) {
+                RefreshBox(i, view.frustum);
+            } else if (b.mesh) {
+                SetShown(i, !b.bounded || view.frustum.MayShowBox(b.centre, b.half));
+            }
         }
     }
+    staleRecords.clear();
+    // The items, in draw order: opaque ones come out sorted unless a look changed since its
+    // record was placed, which the comparison with the item before catches.
+    bool opaqueSorted = true;
+    bool onTopSorted = true;
+    for (std::size_t w = 0; w < shownBits.size(); ++w) {
+        for (std::uint64_t bits = shownBits[w]; bits != 0; bits &= bits - 1) {
+            const std::uint32_t index = drawOrder[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+            const MeshBounds& b = meshBounds[index];
+            const MeshRenderer& r = *meshRenderers[index];
+            if (r.IsDestroyPending() || view.Culls(b.layer)) continue;
+            // Built in place: an item is over a hundred bytes.
+            const Material& material = MaterialOf(r);
+            const bool onTop = b.layer == kOnTopLayer;
+            if (material.IsTransparent()) {
+                view.Fill((onTop ? out.onTopTransparent : out.transparent).emplace_back(), r, material, b.mesh,
+                          b.transform->localToWorldMatrix(), index);
+                continue;
+            }
+            std::vector<DrawItem>& list = onTop ? out.onTopOpaque : out.opaque;
+            DrawItem& item = list.emplace_back();
+            view.Fill(item, r, material, b.mesh, b.transform->localToWorldMatrix(), index);
+            item.lookKey = material.LookKeyAt(view.stamp);
+            if (list.size() > 1 && !DrawsBefore(list[list.size() - 2], item)) (onTop ? onTopSorted : opaqueSorted) = false;
+            if (item.lookKey != b.placedLook || item.queue != b.placedQueue || b.mesh != b.placedMesh) Unplace(index);
+        }
+    }
+    if (!opaqueSorted) SortByState(out.opaque, opaqueSort);
+    if (!onTopSorted) SortByState(out.onTopOpaque, onTopSort);
+    std::sort(out.transparent.begin(), out.transparent.end(), BlendsBefore);
+    std::sort(out.onTopTransparent.begin(), out.onTopTransparent.end(), BlendsBefore);
 }
 
-void Renderer::GatherLights() {
-    LightingData& out = frame.lighting;
+void Renderer::GatherMeshesPlain(FrameData& out, const View& view) const {
+    for (std::uint32_t i = 0; i < meshRenderers.size(); ++i) {
+        const MeshRenderer& r = *meshRenderers[i];
+        const Mesh* mesh = r.mesh.get();
+        if (!mesh || r.IsDestroyPending()) continue;
+        const glm::mat4& model = r.transform()->localToWorldMatrix();
+        Vector3 centre, half;
+        if (FrustumPlanes::WorldBox(*mesh, model, centre, half) && !view.frustum.MayShowBox(centre, half)) continue;
+        const int layer = r.gameObject()->layer();
+        if (view.Culls(layer)) continue;
+        const Material& material = MaterialOf(r);
+        const bool onTop = layer == kOnTopLayer;
+        if (material.IsTransparent()) {
+            view.Fill((onTop ? out.onTopTransparent : out.transparent).emplace_back(), r, material, mesh, model, i);
+        } else {
+            DrawItem& item = (onTop ? out.onTopOpaque : out.opaque).emplace_back();
+            view.Fill(item, r, material, mesh, model, i);
+            item.lookKey = material.LookKey();
+        }
+    }
+    for (auto* list : {&out.opaque, &out.onTopOpaque}) std::sort(list->begin(), list->end(), DrawsBefore);
+    for (auto* list : {&out.transparent, &out.onTopTransparent}) std::sort(list->begin(), list->end(), BlendsBefore);
+}
+
+void Renderer::GatherLights(FrameData& out) const {
+    LightingData& lighting = out.lighting;
     float brightest = -1.0f;
     for (const Light* l : lights) {
         const Vector3 c = Vector3(l->color) * std::max(0.0f, l->intensity);
@@ -228,16 +461,16 @@ void Renderer::GatherLights() {
             const float strength = std::max({c.r, c.g, c.b});
             if (strength <= brightest) continue;
             brightest = strength;
-            out.hasDirectional = true;
-            out.directionalColor = c;
-            out.directionalDirection = glm::normalize(l->transform()->forward());
-        } else if (out.pointCount < LightingData::kMaxPointLights) {
-            out.points[static_cast<std::size_t>(out.pointCount++)] = PointLightData{l->transform()->position(), c, std::max(0.01f, l->range)};
+            lighting.hasDirectional = true;
+            lighting.directionalColor = c;
+            lighting.directionalDirection = glm::normalize(l->transform()->forward());
+        } else if (lighting.pointCount < LightingData::kMaxPointLights) {
+            lighting.points[static_cast<std::size_t>(lighting.pointCount++)] = PointLightData{l->transform()->position(), c, std::max(0.01f, l->range)};
         }
     }
 }
 
-void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewProjection) {
+void Renderer::GatherParticles(FrameData& out, std::uint32_t cullingMask, const glm::mat4& viewProjection) const {
     const FrustumPlanes frustum = FrustumPlanes::Of(viewProjection);
     for (const ParticleSystem* ps : particleSystems) {
         if (ps->particleCount() == 0 || ps->IsDestroyPending()) continue;
@@ -246,7 +479,7 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
         ps->Bounds(low, high);
         if (!frustum.MayShow(low, high)) continue;
         const Particle* particles = ps->particles();
-        auto& gathered = ps->gameObject()->layer() == kOnTopLayer ? frame.onTopParticles : frame.particles;
+        auto& gathered = ps->gameObject()->layer() == kOnTopLayer ? out.onTopParticles : out.particles;
         for (int i = 0; i < ps->particleCount(); ++i) {
             const Particle& p = particles[i];
             gathered.push_back(BillboardData{p.position, ps->SizeOf(p), ps->ColorOf(p)});
@@ -255,48 +488,20 @@ void Renderer::GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewP
 }
 
 void Renderer::SortByState(std::vector<DrawItem>& items, SortMemory& memory) {
-    // Small keys are sorted, then the items (over a hundred bytes each) moved once into place.
-    // The index is the gather order, the last tie-breaker. A frame that gathers the same keys
-    // in the same order as the last one (nothing came into or went out of view, no look
-    // changed) takes the last order without sorting.
-    const bool same = memory.keys.size() == items.size() &&
-                      std::equal(items.begin(), items.end(), memory.keys.begin(), [](const DrawItem& item, const SortKey& key) {
-                          return item.lookKey == key.lookKey && item.mesh == key.mesh && item.queue == key.queue;
-                      });
-    if (!same) {
-        memory.keys.clear();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            memory.keys.push_back(SortKey{items[i].lookKey, items[i].mesh, static_cast<std::uint32_t>(i), items[i].queue});
-        memory.order.assign(memory.keys.begin(), memory.keys.end());
-        std::sort(memory.order.begin(), memory.order.end(), [](const SortKey& a, const SortKey& b) {
-            if (a.queue != b.queue) return a.queue < b.queue;
-            if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
-            if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
-            return a.index < b.index;
-        });
-    }
-    // Built in the other buffer, which then takes the list's place: one copy of each item.
-    memory.sorted.clear();
-    for (const SortKey& key : memory.order) memory.sorted.push_back(items[key.index]);
-    items.swap(memory.sorted);
-}
-
-void Renderer::SortItems() {
-    // Opaque: queue by queue; within one, grouped by look (its key, worked out once per item),
-    // then mesh, so that items the back end can draw as one batch (same mesh, same look, any
-    // placement) are neighbours. Two looks sharing a key could only interleave, costing a
-    // batch: the back end still compares the looks themselves.
-    // Transparent: sorting order, then back to front. std::sort, not stable_sort: the latter
-    // takes a heap buffer each call.
-    auto backToFront = [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+    // Small keys are sorted, then the items (over a hundred bytes each) moved once into place,
+    // built in the other buffer, which then takes the list's place.
+    memory.keys.clear();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        memory.keys.push_back(SortKey{items[i].lookKey, items[i].mesh, items[i].sequence, static_cast<std::uint32_t>(i), items[i].queue});
+    std::sort(memory.keys.begin(), memory.keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
+        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
         return a.sequence < b.sequence;
-    };
-    SortByState(frame.opaque, opaqueOrder);
-    SortByState(frame.onTopOpaque, onTopOrder);
-    std::sort(frame.transparent.begin(), frame.transparent.end(), backToFront);
-    std::sort(frame.onTopTransparent.begin(), frame.onTopTransparent.end(), backToFront);
+    });
+    memory.sorted.clear();
+    for (const SortKey& key : memory.keys) memory.sorted.push_back(items[key.index]);
+    items.swap(memory.sorted);
 }
 
 bool Renderer::ReadPixels(PixelBuffer& out) { return activeBackend->ReadPixels(out); }

@@ -9,6 +9,7 @@
 // clearing depth; then the blur of the camera's image; then the UI.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace platform {
 
 class Engine;
+class FrustumPlanes;
 class MeshRenderer;
 class Light;
 class ParticleSystem;
@@ -66,6 +68,10 @@ public:
     const FrameData& lastFrame() const { return frame; }
     std::size_t rendererCount() const { return meshRenderers.size(); }
     std::size_t particleSystemCount() const { return particleSystems.size(); }
+    // The frame gathered the plain way into `out`: every renderer's box worked out afresh from
+    // its transform, every list sorted. The same items in the same order as Draw gathers; tests
+    // hold the frame's own gather against it. Leaves the renderer's state as it was.
+    void GatherPlainFrame(FrameData& out);
 
 private:
     friend class MeshRenderer;
@@ -85,13 +91,26 @@ private:
     template <class T>
     static void RemoveFromRegistry(std::vector<T*>& registry, T* item);
     void GatherFrame();
-    void GatherMeshes(std::uint32_t cullingMask, const Vector3& eye, const Vector3& forward,
-                      const glm::mat4& viewProjection);
-    void GatherLights();
-    void GatherParticles(std::uint32_t cullingMask, const glm::mat4& viewProjection);
-    void SortItems();
-    struct SortMemory;
-    void SortByState(std::vector<DrawItem>& items, SortMemory& memory);
+    void GatherInto(FrameData& out, bool plain);
+    // The view volume and the eye of one gather.
+    struct View;
+    void GatherMeshes(FrameData& out, const View& view);
+    void GatherMeshesPlain(FrameData& out, const View& view) const;
+    void GatherLights(FrameData& out) const;
+    void GatherParticles(FrameData& out, std::uint32_t cullingMask, const glm::mat4& viewProjection) const;
+
+    // Draw order: the records by (queue, look key, mesh, registry index), the order opaque
+    // items are drawn in. The gather walks the records that may show in this order, so their
+    // items come out sorted; it checks that they did and sorts them when they did not (a look
+    // changed since the record was placed), and such a record is placed anew.
+    void Unplace(std::uint32_t index);
+    void PlaceRecords();
+    bool PlacedBefore(std::uint32_t a, std::uint32_t b) const;
+    void RefreshBox(std::uint32_t index, const FrustumPlanes& frustum);
+    void SetShown(std::uint32_t index, bool shown);
+    void MarkStale(std::uint32_t index);
+    struct MeshBounds;
+    void List(std::vector<std::uint32_t>& list, std::uint32_t index, bool MeshBounds::*flag);
 
     Engine& owner;
     std::unique_ptr<RenderBackend> activeBackend;
@@ -106,18 +125,32 @@ private:
         Vector3 centre{0.0f};
         Vector3 half{0.0f};
         const Transform* transform = nullptr;
-        const Mesh* mesh = nullptr;     // the renderer's mesh now
-        const Mesh* boxMesh = nullptr;  // the mesh the box was worked out for
-        bool stale = true;     // the transform may have moved since the box was worked out
+        const Mesh* mesh = nullptr;  // the renderer's mesh now
+        // The draw-order key the record was placed by.
+        std::uint64_t placedLook = 0;
+        const Mesh* placedMesh = nullptr;
+        std::uint8_t placedQueue = 0;
+        bool placed = false;   // has its place in drawOrder, at rankOf
+        bool placing = false;  // listed in unplaced
+        bool stale = true;     // the box needs working out (moved, new mesh or layer); listed in staleRecords
         bool bounded = false;  // false for a mesh without bounds, which always may show
-        bool mayShow = false;  // the box against the last gather's view volume
+        bool mayShow = false;  // has a mesh and its box may show in the last gather's view
         int layer = 0;         // the object's, read with the box (a new layer tells it too)
     };
     // The last gather's view: while the camera holds still, a box that did not change keeps
-    // its answer.
+    // its answer, and only the stale records are looked at.
     glm::mat4 lastViewProjection{0.0f};
     bool lastViewValid = false;
     std::vector<MeshBounds> meshBounds;
+    std::vector<std::uint32_t> staleRecords;  // may hold an index twice or one since gone
+    std::vector<std::uint32_t> drawOrder;     // record indices; kNoRecord where one was taken out
+    std::vector<std::uint32_t> rankOf;        // each record's place in drawOrder
+    std::vector<std::uint64_t> shownBits;     // by place in drawOrder: the record may show
+    std::vector<std::uint32_t> unplaced;      // records to place; may hold an index twice or one since gone
+    std::vector<std::uint32_t> placingSorted;
+    std::vector<std::uint32_t> placingAt;
+    std::size_t lowestHole = 0;  // the first place taken out of drawOrder since it was last whole
+    bool orderHasHoles = false;
     std::vector<Light*> lights;
     std::vector<const UiDrawList*> overlays;
     std::vector<ParticleSystem*> particleSystems;
@@ -125,19 +158,19 @@ private:
     struct SortKey {
         std::uint64_t lookKey;
         const Mesh* mesh;
+        std::uint32_t sequence;
         std::uint32_t index;
         std::uint8_t queue;
     };
-    // A list's keys in gather order and sorted, as the last frame left them, and the buffer
-    // its items are sorted into (it trades places with the list's own: kept between frames
-    // so that sorting allocates nothing).
+    // An opaque list's keys, and the buffer its items are sorted into (it trades places with
+    // the list's own: kept between frames so that sorting allocates nothing).
     struct SortMemory {
         std::vector<SortKey> keys;
-        std::vector<SortKey> order;
         std::vector<DrawItem> sorted;
     };
-    SortMemory opaqueOrder;
-    SortMemory onTopOrder;
+    void SortByState(std::vector<DrawItem>& items, SortMemory& memory);
+    SortMemory opaqueSort;
+    SortMemory onTopSort;
 };
 
 }  // namespace platform
