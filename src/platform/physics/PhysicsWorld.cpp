@@ -458,6 +458,7 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     ReserveBodyLists(512);
     scratchObjects.reserve(4096);
     scratchManifolds.reserve(8192);
+    awakeMarks.assign(8192, 0);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -492,6 +493,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     c->ownTransform = c->transform();
     c->ownObject = c->gameObject();
     if (c->serial == 0) c->serial = nextSerial++;
+    if (awakeMarks.size() <= c->serial) awakeMarks.resize(std::max<std::size_t>(c->serial + 1, awakeMarks.size() * 2), 0);
     c->registryIndex = static_cast<int>(colliders.size());
     colliders.push_back(c);
     // Room for every collider on the lists of moved ones, made as the registry grows, so
@@ -1366,11 +1368,30 @@ void PhysicsWorld::CollectContacts() {
         else
             QueueCollisionEvent(ca, cb, *m);
     }
-    // Pairs not seen this step have ended, unless both sides slept through it.
+    // Pairs not seen this step have ended, unless both sides slept through it: the colliders of
+    // the awake objects are marked, so the pairs are told apart without reading the colliders.
+    for (const btCollisionObject* o : scratchObjects) {
+        if (!o->isActive()) continue;
+        const PhysicsTag* tag = TagOf(o);
+        if (!tag) continue;
+        if (tag->collider) {
+            awakeMarks[tag->collider->serial] = stamp;
+        } else if (tag->body) {
+            for (const Collider* c : tag->body->parts) awakeMarks[c->serial] = stamp;
+        }
+    }
     pairs.Sweep(
         [this](const ContactPair& p) {
             if (p.stamp == stamp) return true;
-            return !p.recheck && !ObjectActive(p.a) && !ObjectActive(p.b);
+            if (p.recheck) return false;
+            const bool awake = awakeMarks[p.key >> 32] == stamp || awakeMarks[p.key & 0xffffffffu] == stamp;
+#ifndef NDEBUG
+            if (awake != (ObjectActive(p.a) || ObjectActive(p.b))) {
+                std::fprintf(stderr, "PhysicsWorld: a contact pair's awake mark is wrong\n");
+                std::abort();
+            }
+#endif
+            return !awake;
         },
         [this](const ContactPair& p) {
             if (p.trigger) QueueTriggerEvent(EventKind::TriggerExit, p.a, p.b);

@@ -184,6 +184,8 @@ private:
     std::vector<btPersistentManifold*> scratchManifolds;
     std::uint32_t visitStamp = 0;
     bool awakeObjectsScanned = false;
+    // By collider serial: the step (stamp) in which its object was last seen awake.
+    std::vector<std::uint32_t> awakeMarks;
     ContactPairTable pairs;
     std::uint32_t layerMasks[32];  // bit j of layerMasks[i]: layers i and j collide
     Vector3 worldGravity{0.0f, -9.81f, 0.0f};
