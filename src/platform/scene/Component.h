@@ -75,8 +75,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base Update and LateUpdate do nothing and tell the engine so: a component that
-    // overrides neither leaves the per-frame walk. An override never calls them.
+    // The base Update and LateUpdate do nothing and tell the engine so: a component leaves the
+    // walk of each one it does not override. An override never calls them.
     virtual void Update() { updateUnused = true; }
     virtual void LateUpdate() { lateUpdateUnused = true; }
     virtual void OnDisable() {}
@@ -94,7 +94,8 @@ private:
     bool startQueued = false;
     bool updateUnused = false;      // Update is the base's empty one (seen when first called)
     bool lateUpdateUnused = false;  // and so is LateUpdate
-    std::int32_t updateIndex = -1;  // position in the engine's update list
+    std::int32_t updateIndex = -1;      // position in the engine's Update list
+    std::int32_t lateUpdateIndex = -1;  // and in its LateUpdate list
 };
 
 }  // namespace platform

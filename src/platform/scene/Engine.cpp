@@ -19,6 +19,7 @@ Engine::Engine() {
     delayedCalls = std::make_unique<Scheduler>();
     routineRunner = std::make_unique<RoutineRunner>();
     updateList.reserve(1024);
+    lateUpdateList.reserve(1024);
     startQueue.reserve(256);
     destroyQueue.reserve(64);
 }
@@ -83,7 +84,10 @@ GameObject* Engine::NewObject(std::string name, Scene* scene) {
 }
 
 std::size_t Engine::updatingComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(updateList.begin(), updateList.end(), [](const Component* c) { return c; }));
+    const auto inUpdates = std::count_if(updateList.begin(), updateList.end(), [](const Component* c) { return c; });
+    const auto onlyLate = std::count_if(lateUpdateList.begin(), lateUpdateList.end(),
+                                        [](const Component* c) { return c && c->updateIndex < 0; });
+    return static_cast<std::size_t>(inUpdates + onlyLate);
 }
 
 bool Engine::InLoadedScene(const GameObject& go) const { return go.scene() && go.scene()->activated; }
@@ -136,9 +140,13 @@ void Engine::TurnOn(Component* c) {
     }
     if (!c->isEnabled || c->isOn || !c->owner->isActiveInHierarchy) return;
     c->isOn = true;
-    if (!c->updateUnused || !c->lateUpdateUnused) {
+    if (!c->updateUnused) {
         c->updateIndex = static_cast<std::int32_t>(updateList.size());
         updateList.push_back(c);
+    }
+    if (!c->lateUpdateUnused) {
+        c->lateUpdateIndex = static_cast<std::int32_t>(lateUpdateList.size());
+        lateUpdateList.push_back(c);
     }
     c->OnEnable();
     if (!c->started && !c->startQueued && c->isOn) {
@@ -155,19 +163,32 @@ void Engine::TurnOff(Component* c) {
         c->updateIndex = -1;
         updateListHoles = true;
     }
+    if (c->lateUpdateIndex >= 0) {
+        lateUpdateList[static_cast<std::size_t>(c->lateUpdateIndex)] = nullptr;
+        c->lateUpdateIndex = -1;
+        updateListHoles = true;
+    }
     c->OnDisable();
 }
 
+namespace {
+// Closes the holes of an update list; `index` is where each component notes its place in it.
+void Compact(std::vector<Component*>& list, std::int32_t Component::*index) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        Component* c = list[r];
+        if (!c) continue;
+        c->*index = static_cast<std::int32_t>(w);
+        list[w++] = c;
+    }
+    list.resize(w);
+}
+}  // namespace
+
 void Engine::CompactUpdateList() {
     if (!updateListHoles) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < updateList.size(); ++r) {
-        Component* c = updateList[r];
-        if (!c) continue;
-        c->updateIndex = static_cast<std::int32_t>(w);
-        updateList[w++] = c;
-    }
-    updateList.resize(w);
+    Compact(updateList, &Component::updateIndex);
+    Compact(lateUpdateList, &Component::lateUpdateIndex);
     updateListHoles = false;
 }
 
@@ -186,18 +207,17 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::size_t count = updateList.size();
+    std::vector<Component*>& list = late ? lateUpdateList : updateList;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList[i];
+        Component* c = list[i];
         if (!c || !c->started) continue;
         if (late ? c->lateUpdateUnused : c->updateUnused) {
-            // Most components (meshes, colliders, transforms) have neither: once both base
-            // calls have been seen, the walk stops visiting them.
-            if (c->updateUnused && c->lateUpdateUnused) {
-                updateList[i] = nullptr;
-                c->updateIndex = -1;
-                updateListHoles = true;
-            }
+            // Most components (meshes, colliders, transforms) have neither, and most of the rest
+            // only an Update: once a base call has been seen, its walk stops visiting them.
+            list[i] = nullptr;
+            (late ? c->lateUpdateIndex : c->updateIndex) = -1;
+            updateListHoles = true;
             continue;
         }
         if (late)

@@ -98,8 +98,8 @@ public:
     // Awakes and Starts run so far: a component's first wake finds its lists and subscriptions
     // and may allocate, so a check that frames allocate nothing leaves those frames alone.
     std::uint64_t firstWakeCount() const { return firstWakes; }
-    // Components the frame visits for Update and LateUpdate: enabled ones with either of their
-    // own (a component whose two are the base's leaves the walk after its first frame).
+    // Components the frame visits for Update or LateUpdate: enabled ones with either of their
+    // own (a component leaves the walk of a base one after its first frame).
     std::size_t updatingComponentCount() const;
     // True while the engine destroys everything it holds, on its way out; no object can be
     // created then.
@@ -139,8 +139,11 @@ private:
     std::vector<std::size_t> freeObjectIndices;
     std::size_t liveObjects = 0;
     std::uint64_t firstWakes = 0;
+    // Enabled components in the order they were switched on, one list for Update and one for
+    // LateUpdate: most components override neither, and of those that do, few override both.
     std::vector<Component*> updateList;
-    bool updateListHoles = false;
+    std::vector<Component*> lateUpdateList;
+    bool updateListHoles = false;  // in either list
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Object>> destroyQueue;
     Engine* previous = nullptr;

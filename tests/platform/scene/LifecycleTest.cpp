@@ -231,3 +231,56 @@ TEST_F(LifecycleTest, OnlyComponentsWithAnUpdateOfTheirOwnAreVisitedEachFrame) {
     EXPECT_EQ(updating->updates, 5);
     EXPECT_EQ(late->lateUpdates, 5);
 }
+
+namespace {
+// Records each Update and LateUpdate it has of its own, by label.
+template <bool kUpdate, bool kLate>
+class Caller : public Component {
+public:
+    std::string label;
+    std::vector<std::string>* calls = nullptr;
+
+protected:
+    void Update() override {
+        if constexpr (kUpdate) calls->push_back(label + ".U");
+        else Component::Update();
+    }
+    void LateUpdate() override {
+        if constexpr (kLate) calls->push_back(label + ".L");
+        else Component::LateUpdate();
+    }
+};
+}  // namespace
+
+// Each walk calls its components in the order they were switched on, whichever of the two they
+// have; one switched off and on again moves to the end of both.
+TEST_F(LifecycleTest, UpdatesAndLateUpdatesComeInTheOrderComponentsWereSwitchedOn) {
+    GameObject* go = world.Create("Go");
+    std::vector<std::string> calls;
+    auto add = [&](auto* c, const char* label) {
+        c->label = label;
+        c->calls = &calls;
+        return c;
+    };
+    auto* both = add(go->AddComponent<Caller<true, true>>(), "A");
+    add(go->AddComponent<Caller<true, false>>(), "B");
+    add(go->AddComponent<Caller<false, true>>(), "C");
+    add(go->AddComponent<Caller<true, true>>(), "D");
+    const struct {
+        bool switchAOffAndOn;
+        std::vector<std::string> frame;
+    } frames[] = {
+        {false, {"A.U", "B.U", "D.U", "A.L", "C.L", "D.L"}},
+        {false, {"A.U", "B.U", "D.U", "A.L", "C.L", "D.L"}},
+        {true, {"B.U", "D.U", "A.U", "C.L", "D.L", "A.L"}},
+    };
+    for (const auto& f : frames) {
+        if (f.switchAOffAndOn) {
+            both->SetEnabled(false);
+            both->SetEnabled(true);
+        }
+        calls.clear();
+        world.Step();
+        EXPECT_EQ(calls, f.frame);
+    }
+}
