@@ -29,6 +29,23 @@ bool FrustumPlanes::WorldBox(const Mesh& mesh, const glm::mat4& model, Vector3& 
     return true;
 }
 
+void FrustumPlanes::MayShowBoxes(const float* __restrict centreX, const float* __restrict centreY, const float* __restrict centreZ,
+                                 const float* __restrict halfX, const float* __restrict halfY, const float* __restrict halfZ,
+                                 std::size_t count, std::uint8_t* __restrict out) const {
+    // No early way out, so that the compiler can test several boxes at once.
+    for (std::size_t i = 0; i < count; ++i) {
+        bool inside = true;
+        for (std::size_t k = 0; k < planes.size(); ++k) {
+            const glm::vec4& p = planes[k];
+            const Vector3& r = reaches[k];
+            const float distance = p.x * centreX[i] + p.y * centreY[i] + p.z * centreZ[i] + p.w;
+            const float reach = r.x * halfX[i] + r.y * halfY[i] + r.z * halfZ[i];
+            inside = inside & !(distance + reach < 0.0f);
+        }
+        out[i] = inside ? 1 : 0;
+    }
+}
+
 bool FrustumPlanes::MayShow(const Mesh& mesh, const glm::mat4& model) const {
     Vector3 centre, half;
     return !WorldBox(mesh, model, centre, half) || MayShowBox(centre, half);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/MathUtil.h"
 
@@ -31,6 +32,11 @@ public:
         }
         return true;
     }
+
+    // MayShowBox of `count` boxes given coordinate by coordinate: out[i] is 1 where box i may
+    // show, else 0. The same sums in the same order as MayShowBox, a few boxes at a time.
+    void MayShowBoxes(const float* centreX, const float* centreY, const float* centreZ, const float* halfX, const float* halfY,
+                      const float* halfZ, std::size_t count, std::uint8_t* out) const;
 
     // The world box around `mesh` placed by `model`; false for a mesh without bounds (which
     // always may show).

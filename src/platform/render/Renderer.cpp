@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <functional>
 
 #include "platform/camera/Camera.h"
@@ -83,6 +84,7 @@ RenderSettings& RenderSettings::Of(Engine& engine) { return Renderer::Of(engine)
 Renderer::Renderer(Engine& engine) : owner(engine), activeBackend(std::make_unique<NullRenderBackend>()) {
     meshRenderers.reserve(kReservedItems);
     meshBounds.reserve(kReservedItems);
+    boxes.Reserve(kReservedItems);
     lights.reserve(64);
     particleSystems.reserve(256);
     frame.opaque.reserve(kReservedItems);
@@ -168,6 +170,7 @@ void Renderer::Register(MeshRenderer* r) {
     const auto index = static_cast<std::uint32_t>(r->registryIndex);
     meshBounds.push_back(MeshBounds{.transform = r->ownTransform, .mesh = r->mesh.get(), .placing = true, .stale = true});
     rankOf.push_back(kNoRecord);
+    boxes.PushBack();
     List(unplaced, index, &MeshBounds::placing);
     List(staleRecords, index, &MeshBounds::stale);
 }
@@ -187,9 +190,11 @@ void Renderer::Unregister(MeshRenderer* r) {
     if (at != last) {
         Unplace(last);
         meshBounds[at] = meshBounds[last];
+        boxes.MoveLastTo(at);
     }
     meshBounds.pop_back();
     rankOf.pop_back();
+    boxes.PopBack();
     if (at == last) return;
     // Listed again under its new index (it may be listed under the old one too).
     List(unplaced, at, &MeshBounds::placing);
@@ -294,12 +299,12 @@ void Renderer::PlaceRecords() {
         MeshBounds& b = meshBounds[index];
         rankOf[index] = static_cast<std::uint32_t>(k);
         b.placed = true;
-        shownBits[k / 64] |= static_cast<std::uint64_t>(b.mayShow) << (k % 64);
+        shownBits[k / 64] |= static_cast<std::uint64_t>(boxes.shown[index]) << (k % 64);
     }
 }
 
 void Renderer::SetShown(std::uint32_t index, bool shown) {
-    meshBounds[index].mayShow = shown;
+    boxes.shown[index] = shown ? 1 : 0;
     const std::uint32_t rank = rankOf[index];
     const std::uint64_t bit = std::uint64_t{1} << (rank % 64);
     std::uint64_t& word = shownBits[rank / 64];
@@ -311,11 +316,58 @@ void Renderer::RefreshBox(std::uint32_t index, const FrustumPlanes& frustum) {
     b.stale = false;
     bool shown = false;
     if (b.mesh) {
-        b.bounded = FrustumPlanes::WorldBox(*b.mesh, b.transform->localToWorldMatrix(), b.centre, b.half);
+        Vector3 centre, half;
+        const bool bounded = FrustumPlanes::WorldBox(*b.mesh, b.transform->localToWorldMatrix(), centre, half);
         b.layer = b.transform->gameObject()->layer();
-        shown = !b.bounded || frustum.MayShowBox(b.centre, b.half);
+        boxes.kind[index] = bounded ? kBounded : kUnbounded;
+        boxes.centreX[index] = centre.x;
+        boxes.centreY[index] = centre.y;
+        boxes.centreZ[index] = centre.z;
+        boxes.halfX[index] = half.x;
+        boxes.halfY[index] = half.y;
+        boxes.halfZ[index] = half.z;
+        shown = !bounded || frustum.MayShowBox(centre, half);
+    } else {
+        boxes.kind[index] = kNoMesh;
     }
     SetShown(index, shown);
+}
+
+void Renderer::TestAllBoxes(const FrustumPlanes& frustum) {
+    const std::size_t count = meshBounds.size();
+    std::uint8_t* answers = boxes.answers.data();
+    frustum.MayShowBoxes(boxes.centreX.data(), boxes.centreY.data(), boxes.centreZ.data(), boxes.halfX.data(), boxes.halfY.data(),
+                         boxes.halfZ.data(), count, answers);
+    const std::uint8_t* kind = boxes.kind.data();
+    for (std::size_t i = 0; i < count; ++i) answers[i] = (kind[i] == kUnbounded) | ((kind[i] == kBounded) & answers[i]);
+    // Most answers stay as they were: compared eight at a time.
+    const std::uint8_t* shown = boxes.shown.data();
+    for (std::size_t i = 0; i < count; i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, count - i);
+        if (std::memcmp(answers + i, shown + i, n) == 0) continue;
+        for (std::size_t j = i; j < i + n; ++j)
+            if (answers[j] != shown[j]) SetShown(static_cast<std::uint32_t>(j), answers[j] != 0);
+    }
+}
+
+void Renderer::BoxColumns::Reserve(std::size_t count) {
+    for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->reserve(count);
+    for (auto* column : {&kind, &shown, &answers}) column->reserve(count);
+}
+
+void Renderer::BoxColumns::PushBack() {
+    for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->push_back(0.0f);
+    for (auto* column : {&kind, &shown, &answers}) column->push_back(0);
+}
+
+void Renderer::BoxColumns::MoveLastTo(std::size_t index) {
+    for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) (*column)[index] = column->back();
+    for (auto* column : {&kind, &shown}) (*column)[index] = column->back();
+}
+
+void Renderer::BoxColumns::PopBack() {
+    for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->pop_back();
+    for (auto* column : {&kind, &shown, &answers}) column->pop_back();
 }
 
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
@@ -382,20 +434,10 @@ void Renderer::GatherMeshes(FrameData& out, const View& view) {
     const bool sameView = lastViewValid && view.viewProjection == lastViewProjection;
     lastViewProjection = view.viewProjection;
     lastViewValid = true;
-    if (sameView) {
-        for (const std::uint32_t index : staleRecords)
-            if (index < meshBounds.size() && meshBounds[index].stale) RefreshBox(index, view.frustum);
-    } else {
-        for (std::uint32_t i = 0; i < meshBounds.size(); ++i) {
-            const MeshBounds& b = meshBounds[i];
-            if (b.stale) {
-                RefreshBox(i, view.frustum);
-            } else if (b.mesh) {
-                SetShown(i, !b.bounded || view.frustum.MayShowBox(b.centre, b.half));
-            }
-        }
-    }
+    for (const std::uint32_t index : staleRecords)
+        if (index < meshBounds.size() && meshBounds[index].stale) RefreshBox(index, view.frustum);
     staleRecords.clear();
+    if (!sameView) TestAllBoxes(view.frustum);
     // The items, in draw order: opaque ones come out sorted unless a look changed since its
     // record was placed, which the comparison with the item before catches.
     bool opaqueSorted = true;

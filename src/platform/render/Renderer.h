@@ -107,6 +107,7 @@ private:
     void PlaceRecords();
     bool PlacedBefore(std::uint32_t a, std::uint32_t b) const;
     void RefreshBox(std::uint32_t index, const FrustumPlanes& frustum);
+    void TestAllBoxes(const FrustumPlanes& frustum);
     void SetShown(std::uint32_t index, bool shown);
     void MarkStale(std::uint32_t index);
     struct MeshBounds;
@@ -117,13 +118,11 @@ private:
     int fixedWidth = 0;
     int fixedHeight = 0;
     std::vector<MeshRenderer*> meshRenderers;
-    // Each registered renderer's world box, by its registry index, and its mesh: kept apart
-    // from the renderers so that the gather's pass over thousands of them reads one small
-    // record each, and the renderer and its transform only for those in view or changed. The
-    // renderers tell their record when their mesh is set or their transform may have moved.
+    // Each registered renderer's record, by its registry index: its mesh, layer and place in
+    // the draw order, kept apart from the renderers so that the gather reads the renderer and
+    // its transform only for those in view or changed (its box is in `boxes`). The renderers
+    // tell their record when their mesh is set or their transform may have moved.
     struct MeshBounds {
-        Vector3 centre{0.0f};
-        Vector3 half{0.0f};
         const Transform* transform = nullptr;
         const Mesh* mesh = nullptr;  // the renderer's mesh now
         // The draw-order key the record was placed by.
@@ -133,8 +132,6 @@ private:
         bool placed = false;   // has its place in drawOrder, at rankOf
         bool placing = false;  // listed in unplaced
         bool stale = true;     // the box needs working out (moved, new mesh or layer); listed in staleRecords
-        bool bounded = false;  // false for a mesh without bounds, which always may show
-        bool mayShow = false;  // has a mesh and its box may show in the last gather's view
         int layer = 0;         // the object's, read with the box (a new layer tells it too)
     };
     // The last gather's view: while the camera holds still, a box that did not change keeps
@@ -142,6 +139,21 @@ private:
     glm::mat4 lastViewProjection{0.0f};
     bool lastViewValid = false;
     std::vector<MeshBounds> meshBounds;
+    // The records' world boxes, coordinate by coordinate, so that a new view tests them a few at
+    // a time; what kind of box each has; and whether it may show in the last gather's view.
+    enum BoxKind : std::uint8_t { kNoMesh, kBounded, kUnbounded };
+    struct BoxColumns {
+        std::vector<float> centreX, centreY, centreZ, halfX, halfY, halfZ;
+        std::vector<std::uint8_t> kind;
+        std::vector<std::uint8_t> shown;
+        std::vector<std::uint8_t> answers;  // a new view's, before they are taken in
+
+        void Reserve(std::size_t count);
+        void PushBack();
+        void MoveLastTo(std::size_t index);
+        void PopBack();
+    };
+    BoxColumns boxes;
     std::vector<std::uint32_t> staleRecords;  // may hold an index twice or one since gone
     std::vector<std::uint32_t> drawOrder;     // record indices; kNoRecord where one was taken out
     std::vector<std::uint32_t> rankOf;        // each record's place in drawOrder
