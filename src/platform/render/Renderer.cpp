@@ -69,13 +69,17 @@ struct Renderer::View {
     // Fills the item of a renderer that shows; its look key is left for the caller (opaque only).
     void Fill(DrawItem& item, const MeshRenderer& r, const Material& material, const Mesh* mesh, const glm::mat4& model,
               std::uint32_t sequence) const {
+        item.model = model;
+        item.sequence = sequence;
+        Refill(item, r, material, mesh);
+    }
+    // The same for an item that holds this renderer's placement already.
+    void Refill(DrawItem& item, const MeshRenderer& r, const Material& material, const Mesh* mesh) const {
         item.mesh = mesh;
         item.material = &material;
-        item.model = model;
-        item.viewDepth = glm::dot(Vector3(model[3]) - eye, forward);
+        item.viewDepth = glm::dot(Vector3(item.model[3]) - eye, forward);
         item.sortingOrder = r.sortingOrder;
         item.queue = static_cast<std::uint8_t>(r.renderQueue);
-        item.sequence = sequence;
     }
 };
 
@@ -311,26 +315,30 @@ void Renderer::SetShown(std::uint32_t index, bool shown) {
     word = shown ? word | bit : word & ~bit;
 }
 
-void Renderer::RefreshBox(std::uint32_t index, const FrustumPlanes& frustum) {
+void Renderer::RefreshBox(std::uint32_t index, const FrustumPlanes* frustum) {
     MeshBounds& b = meshBounds[index];
     b.stale = false;
-    bool shown = false;
-    if (b.mesh) {
-        Vector3 centre, half;
-        const bool bounded = FrustumPlanes::WorldBox(*b.mesh, b.transform->localToWorldMatrix(), centre, half);
-        b.layer = b.transform->gameObject()->layer();
-        boxes.kind[index] = bounded ? kBounded : kUnbounded;
-        boxes.centreX[index] = centre.x;
-        boxes.centreY[index] = centre.y;
-        boxes.centreZ[index] = centre.z;
-        boxes.halfX[index] = half.x;
-        boxes.halfY[index] = half.y;
-        boxes.halfZ[index] = half.z;
-        shown = !bounded || frustum.MayShowBox(centre, half);
-    } else {
+    boxes.rewrite[index] = 1;
+    if (!b.mesh) {
         boxes.kind[index] = kNoMesh;
+        if (frustum) SetShown(index, false);
+        return;
     }
-    SetShown(index, shown);
+    Vector3 centre, half;
+    const std::uint8_t kind = FrustumPlanes::WorldBox(*b.mesh, b.transform->localToWorldMatrix(), centre, half) ? kBounded : kUnbounded;
+    b.layer = b.transform->gameObject()->layer();
+    // A box written again as it was (a pose set to what it was) keeps its answer in the same view.
+    const bool same = kind == boxes.kind[index] && centre.x == boxes.centreX[index] && centre.y == boxes.centreY[index] &&
+                      centre.z == boxes.centreZ[index] && half.x == boxes.halfX[index] && half.y == boxes.halfY[index] &&
+                      half.z == boxes.halfZ[index];
+    boxes.kind[index] = kind;
+    boxes.centreX[index] = centre.x;
+    boxes.centreY[index] = centre.y;
+    boxes.centreZ[index] = centre.z;
+    boxes.halfX[index] = half.x;
+    boxes.halfY[index] = half.y;
+    boxes.halfZ[index] = half.z;
+    if (frustum && !same) SetShown(index, kind == kUnbounded || frustum->MayShowBox(centre, half));
 }
 
 void Renderer::TestAllBoxes(const FrustumPlanes& frustum) {
@@ -352,22 +360,24 @@ void Renderer::TestAllBoxes(const FrustumPlanes& frustum) {
 
 void Renderer::BoxColumns::Reserve(std::size_t count) {
     for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->reserve(count);
-    for (auto* column : {&kind, &shown, &answers}) column->reserve(count);
+    for (auto* column : {&kind, &shown, &answers, &rewrite}) column->reserve(count);
 }
 
 void Renderer::BoxColumns::PushBack() {
     for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->push_back(0.0f);
     for (auto* column : {&kind, &shown, &answers}) column->push_back(0);
+    rewrite.push_back(1);
 }
 
 void Renderer::BoxColumns::MoveLastTo(std::size_t index) {
     for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) (*column)[index] = column->back();
     for (auto* column : {&kind, &shown}) (*column)[index] = column->back();
+    rewrite[index] = 1;
 }
 
 void Renderer::BoxColumns::PopBack() {
     for (auto* column : {&centreX, &centreY, &centreZ, &halfX, &halfY, &halfZ}) column->pop_back();
-    for (auto* column : {&kind, &shown, &answers}) column->pop_back();
+    for (auto* column : {&kind, &shown, &answers, &rewrite}) column->pop_back();
 }
 
 void Renderer::Register(Light* l) { AddToRegistry(lights, l); }
@@ -389,13 +399,18 @@ void Renderer::GatherFrame() { GatherInto(frame, false); }
 void Renderer::GatherPlainFrame(FrameData& out) { GatherInto(out, true); }
 
 void Renderer::GatherInto(FrameData& out, bool plain) {
+    // The frame's own opaque items outlast the clearing: GatherMeshes writes over them.
+    std::vector<DrawItem> kept;
+    if (!plain) kept.swap(out.opaque);
     out.Clear();
+    if (!plain) out.opaque.swap(kept);
     out.width = targetWidth();
     out.height = targetHeight();
     out.lighting.ambient = Vector3(settings.ambientLight);
     out.overlays.insert(out.overlays.end(), overlays.begin(), overlays.end());
     Camera* camera = Camera::main();
     if (!camera) {
+        out.opaque.clear();
         out.background = Color(0.0f, 0.0f, 0.0f, 1.0f);
         return;
     }
@@ -430,16 +445,21 @@ void Renderer::GatherInto(FrameData& out, bool plain) {
 void Renderer::GatherMeshes(FrameData& out, const View& view) {
     PlaceRecords();
     // The boxes: all of them against a new view; while the camera holds still, only those
-    // that changed.
+    // that changed (a new view tests the stale ones with the rest).
     const bool sameView = lastViewValid && view.viewProjection == lastViewProjection;
     lastViewProjection = view.viewProjection;
     lastViewValid = true;
     for (const std::uint32_t index : staleRecords)
-        if (index < meshBounds.size() && meshBounds[index].stale) RefreshBox(index, view.frustum);
+        if (index < meshBounds.size() && meshBounds[index].stale) RefreshBox(index, sameView ? &view.frustum : nullptr);
     staleRecords.clear();
     if (!sameView) TestAllBoxes(view.frustum);
     // The items, in draw order: opaque ones come out sorted unless a look changed since its
-    // record was placed, which the comparison with the item before catches.
+    // record was placed, which the comparison with the item before catches. The house's opaque
+    // items are written over last frame's (which GatherInto keeps): where the same record
+    // fills the same place and has not been refreshed since, its placement is there already.
+    std::vector<DrawItem>& opaque = out.opaque;
+    const std::size_t reusable = opaque.size();
+    std::size_t opaqueCount = 0;
     bool opaqueSorted = true;
     bool onTopSorted = true;
     for (std::size_t w = 0; w < shownBits.size(); ++w) {
@@ -456,14 +476,31 @@ void Renderer::GatherMeshes(FrameData& out, const View& view) {
                           b.transform->localToWorldMatrix(), index);
                 continue;
             }
-            std::vector<DrawItem>& list = onTop ? out.onTopOpaque : out.opaque;
-            DrawItem& item = list.emplace_back();
-            view.Fill(item, r, material, b.mesh, b.transform->localToWorldMatrix(), index);
-            item.lookKey = material.LookKeyAt(view.stamp);
-            if (list.size() > 1 && !DrawsBefore(list[list.size() - 2], item)) (onTop ? onTopSorted : opaqueSorted) = false;
-            if (item.lookKey != b.placedLook || item.queue != b.placedQueue || b.mesh != b.placedMesh) Unplace(index);
+            const std::uint64_t lookKey = material.LookKeyAt(view.stamp);
+            bool inOrder = true;
+            if (onTop) {
+                DrawItem& item = out.onTopOpaque.emplace_back();
+                view.Fill(item, r, material, b.mesh, b.transform->localToWorldMatrix(), index);
+                item.lookKey = lookKey;
+                if (out.onTopOpaque.size() > 1) inOrder = DrawsBefore(out.onTopOpaque[out.onTopOpaque.size() - 2], item);
+                onTopSorted = onTopSorted && inOrder;
+            } else {
+                DrawItem& item = opaqueCount < reusable ? opaque[opaqueCount] : opaque.emplace_back();
+                if (opaqueCount < reusable && item.sequence == index && boxes.rewrite[index] == 0) {
+                    view.Refill(item, r, material, b.mesh);
+                } else {
+                    view.Fill(item, r, material, b.mesh, b.transform->localToWorldMatrix(), index);
+                }
+                item.lookKey = lookKey;
+                boxes.rewrite[index] = 0;
+                if (opaqueCount > 0) inOrder = DrawsBefore(opaque[opaqueCount - 1], item);
+                opaqueSorted = opaqueSorted && inOrder;
+                ++opaqueCount;
+            }
+            if (lookKey != b.placedLook || static_cast<std::uint8_t>(r.renderQueue) != b.placedQueue || b.mesh != b.placedMesh) Unplace(index);
         }
     }
+    opaque.resize(opaqueCount);
     if (!opaqueSorted) SortByState(out.opaque, opaqueSort);
     if (!onTopSorted) SortByState(out.onTopOpaque, onTopSort);
     std::sort(out.transparent.begin(), out.transparent.end(), BlendsBefore);

@@ -106,7 +106,9 @@ private:
     void Unplace(std::uint32_t index);
     void PlaceRecords();
     bool PlacedBefore(std::uint32_t a, std::uint32_t b) const;
-    void RefreshBox(std::uint32_t index, const FrustumPlanes& frustum);
+    // Works out a stale record's box, and whether it may show in `frustum` (null for a new
+    // view: TestAllBoxes answers for every box then).
+    void RefreshBox(std::uint32_t index, const FrustumPlanes* frustum);
     void TestAllBoxes(const FrustumPlanes& frustum);
     void SetShown(std::uint32_t index, bool shown);
     void MarkStale(std::uint32_t index);
@@ -147,6 +149,9 @@ private:
         std::vector<std::uint8_t> kind;
         std::vector<std::uint8_t> shown;
         std::vector<std::uint8_t> answers;  // a new view's, before they are taken in
+        // 1 where the record's opaque item must be written afresh: its box was refreshed (it
+        // may have moved) or the record is new to its index since its item was last written.
+        std::vector<std::uint8_t> rewrite;
 
         void Reserve(std::size_t count);
         void PushBack();

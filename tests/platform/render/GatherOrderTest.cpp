@@ -3,6 +3,7 @@
 // the same order as the plain gather, which works out every box afresh and sorts every list.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -151,5 +152,51 @@ TEST_F(GatherOrderTest, ALookChangedWhileTheCameraHoldsStillIsSortedIntoPlace) {
         world.Step();
         renderer.GatherPlainFrame(plain);
         ASSERT_EQ(FirstDifference(renderer.lastFrame(), plain), "") << "frame " << frame;
+    }
+}
+
+TEST_F(GatherOrderTest, WhileTheCameraHoldsStillEachItemShowsWhereItsThingIsNow) {
+    // With the camera still, items of things that did not move are kept from the frame before.
+    // A row of alike things, registered last, so that their items are neighbours in the draw
+    // order and one that takes another's registry index also takes its place in the list.
+    std::vector<MeshRenderer*> row;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = world.Create("Row" + std::to_string(i));
+        go->transform()->SetPosition(Vector3(static_cast<float>(i) - 3.0f, 1.5f, -2.0f));
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = meshes[0];
+        r->sharedMaterial = looks[0];
+        row.push_back(r);
+    }
+    Renderer& renderer = Renderer::Of(world.engine());
+    FrameData plain;
+    world.Step(2);
+    const auto moveBy = [](MeshRenderer* r, const Vector3& step) { r->transform()->SetPosition(r->transform()->position() + step); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the row's last takes a gone one's index", [&] { Object::Destroy(row[1]->gameObject()); }},
+        {"a pose set to what it was", [&] { moveBy(row[2], Vector3(0.0f)); }},
+        {"a small step, keeping its place", [&] { moveBy(row[3], Vector3(0, 0.25f, 0)); }},
+        {"a parent carries some", [&] { carrier->transform()->SetPosition(Vector3(0.5f, 0, 0)); }},
+        {"out of view and back", [&] { moveBy(row[4], Vector3(0, 40, 0)); }},
+        {"", [&] { moveBy(row[4], Vector3(0, -40, 0)); }},
+        {"another one gone, then a new one", [&] { Object::Destroy(row[5]->gameObject()); }},
+        {"", [&] {
+             GameObject* go = world.Create("Late");
+             go->transform()->SetPosition(Vector3(-2.5f, 1.0f, -2.0f));
+             auto* r = go->AddComponent<MeshRenderer>();
+             r->mesh = meshes[0];
+             r->sharedMaterial = looks[0];
+         }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            world.Step();
+            renderer.GatherPlainFrame(plain);
+            ASSERT_EQ(FirstDifference(renderer.lastFrame(), plain), "") << c.what << ", frame " << frame;
+        }
     }
 }
