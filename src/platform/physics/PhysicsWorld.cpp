@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "platform/physics/BulletAllocator.h"
 #include "platform/physics/BulletInclude.h"
@@ -181,17 +182,184 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     btScalar allowed;
 };
 
+// For every object, the list of its broadphase pairs, kept from the pair cache's notices of
+// pairs added and removed. The lists are threaded through nodes; an object's user index 3 is
+// its record, which holds its first node and how many it has, so a pair leaves by a walk
+// along the shorter of its two lists (a floor has hundreds of pairs, a thing on it a few).
+class PairLists final : public btOverlappingPairCallback {
+public:
+    PairLists() {
+        nodes.reserve(8192);
+        freeNodes.reserve(8192);
+        records.reserve(4096);
+        freeRecords.reserve(4096);
+    }
+
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) override {
+        int n = 0;
+        if (freeNodes.empty()) {
+            n = static_cast<int>(nodes.size());
+            nodes.emplace_back();
+        } else {
+            n = freeNodes.back();
+            freeNodes.pop_back();
+        }
+        Node& node = nodes[static_cast<std::size_t>(n)];
+        node.proxies[0] = p0;
+        node.proxies[1] = p1;
+        for (int side = 0; side < 2; ++side) {
+            Record& record = RecordOf(ObjectOf(node.proxies[side]), true);
+            node.prev[side] = -1;
+            node.next[side] = record.first;
+            if (record.first >= 0) At(record.first).prev[SideOf(record.first, node.proxies[side])] = n;
+            record.first = n;
+            ++record.count;
+        }
+        return nullptr;  // the cache makes the pair itself
+    }
+
+    void* removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1, btDispatcher*) override {
+        const int n = Find(p0, p1);
+        if (n >= 0) Unlink(n);
+        return nullptr;
+    }
+
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher*) override {
+        btCollisionObject* o = ObjectOf(proxy);
+        while (o->getUserIndex3() >= 0) Unlink(records[static_cast<std::size_t>(o->getUserIndex3())].first);
+    }
+
+    // Calls fn(proxy0, proxy1) for each pair of `o`.
+    template <class Fn>
+    void ForEachPair(const btCollisionObject* o, Fn&& fn) const {
+        if (o->getUserIndex3() < 0) return;
+        for (int n = records[static_cast<std::size_t>(o->getUserIndex3())].first; n >= 0;) {
+            const Node& node = nodes[static_cast<std::size_t>(n)];
+            n = node.next[ObjectOf(node.proxies[0]) == o ? 0 : 1];
+            fn(node.proxies[0], node.proxies[1]);
+        }
+    }
+
+private:
+    struct Node {
+        btBroadphaseProxy* proxies[2] = {nullptr, nullptr};
+        int prev[2] = {-1, -1};  // neighbours in each object's list
+        int next[2] = {-1, -1};
+    };
+    struct Record {
+        int first = -1;
+        int count = 0;
+    };
+
+    static btCollisionObject* ObjectOf(const btBroadphaseProxy* p) { return static_cast<btCollisionObject*>(p->m_clientObject); }
+    Node& At(int n) { return nodes[static_cast<std::size_t>(n)]; }
+    int SideOf(int n, const btBroadphaseProxy* p) const { return nodes[static_cast<std::size_t>(n)].proxies[0] == p ? 0 : 1; }
+
+    Record& RecordOf(btCollisionObject* o, bool make) {
+        if (o->getUserIndex3() < 0 && make) {
+            int r = 0;
+            if (freeRecords.empty()) {
+                r = static_cast<int>(records.size());
+                records.emplace_back();
+            } else {
+                r = freeRecords.back();
+                freeRecords.pop_back();
+                records[static_cast<std::size_t>(r)] = Record{};
+            }
+            o->setUserIndex3(r);
+        }
+        return records[static_cast<std::size_t>(o->getUserIndex3())];
+    }
+
+    // The node of the pair (p0, p1), or -1.
+    int Find(const btBroadphaseProxy* p0, const btBroadphaseProxy* p1) const {
+        const btCollisionObject* o0 = ObjectOf(p0);
+        const btCollisionObject* o1 = ObjectOf(p1);
+        if (o0->getUserIndex3() < 0 || o1->getUserIndex3() < 0) return -1;
+        const Record& r0 = records[static_cast<std::size_t>(o0->getUserIndex3())];
+        const Record& r1 = records[static_cast<std::size_t>(o1->getUserIndex3())];
+        const btBroadphaseProxy* self = r0.count <= r1.count ? p0 : p1;
+        const btBroadphaseProxy* other = self == p0 ? p1 : p0;
+        for (int n = (self == p0 ? r0 : r1).first; n >= 0;) {
+            const Node& node = nodes[static_cast<std::size_t>(n)];
+            const int side = node.proxies[0] == self ? 0 : 1;
+            if (node.proxies[1 - side] == other) return n;
+            n = node.next[side];
+        }
+        return -1;
+    }
+
+    void Unlink(int n) {
+        Node& node = At(n);
+        for (int side = 0; side < 2; ++side) {
+            btCollisionObject* o = ObjectOf(node.proxies[side]);
+            Record& record = records[static_cast<std::size_t>(o->getUserIndex3())];
+            const int prev = node.prev[side];
+            const int next = node.next[side];
+            if (prev >= 0)
+                At(prev).next[SideOf(prev, node.proxies[side])] = next;
+            else
+                record.first = next;
+            if (next >= 0) At(next).prev[SideOf(next, node.proxies[side])] = prev;
+            if (--record.count == 0) {
+                freeRecords.push_back(o->getUserIndex3());
+                o->setUserIndex3(-1);
+            }
+        }
+        node = Node{};
+        freeNodes.push_back(n);
+    }
+
+    std::vector<Node> nodes;
+    std::vector<int> freeNodes;
+    std::vector<Record> records;
+    std::vector<int> freeRecords;
+};
+
 // Bullet's dispatcher with, for every object, the list of its contact manifolds: a step's
 // contacts are read from the objects that can have new ones (the awake ones), and a reshaped
 // trigger's from its own, instead of from every manifold in the world. The lists are threaded
 // through nodes kept beside Bullet's manifold array, in the same order; an object's first node
 // is its user index 2.
+// It also dispatches only the pairs with an awake object when the world lists them (see
+// awakeObjects): Bullet's own walk visits every pair and does nothing for one whose objects
+// both sleep, so the other pairs, in the pair array's order, give the same step.
 class ManifoldListDispatcher final : public btCollisionDispatcher {
 public:
     explicit ManifoldListDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
         nodes.reserve(8192);
         freeNodes.reserve(8192);
         nodeAt.reserve(8192);
+        selectedPairs.reserve(8192);
+    }
+
+    // Set by the world for one dispatch: the objects that may be awake (every awake one is
+    // among them), or null for Bullet's walk over every pair.
+    const std::vector<const btCollisionObject*>* awakeObjects = nullptr;
+    PairLists pairLists;
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info, btDispatcher* d) override {
+        const std::vector<const btCollisionObject*>* awake = std::exchange(awakeObjects, nullptr);
+        // Bullet's deterministic option walks the pairs in another order.
+        if (!awake || info.m_deterministicOverlappingPairs) {
+            btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, d);
+            return;
+        }
+        selectedPairs.clear();
+        for (const btCollisionObject* o : *awake) {
+            if (!o->isActive()) continue;
+            pairLists.ForEachPair(o, [&](btBroadphaseProxy* p0, btBroadphaseProxy* p1) {
+                selectedPairs.push_back(cache->findPair(p0, p1));
+            });
+        }
+        // The pair array's order; a pair of two awake objects was taken twice.
+        std::sort(selectedPairs.begin(), selectedPairs.end());
+        selectedPairs.erase(std::unique(selectedPairs.begin(), selectedPairs.end()), selectedPairs.end());
+#ifndef NDEBUG
+        CheckSelectedPairs(*cache);
+#endif
+        const btNearCallback nearCallback = getNearCallback();
+        for (btBroadphasePair* pair : selectedPairs) nearCallback(*pair, *this, info);
     }
 
     btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override {
@@ -245,6 +413,12 @@ public:
     // An object left the world: manifolds Bullet keeps for it a while longer (a step's
     // predicted contacts) no longer reach it, so its memory can be a new object.
     void ForgetObject(btCollisionObject* o) {
+#ifndef NDEBUG
+        if (o->getUserIndex3() >= 0) {
+            std::fprintf(stderr, "PhysicsWorld: an object left the world with pairs listed\n");
+            std::abort();
+        }
+#endif
         for (int n = o->getUserIndex2(); n >= 0;) {
             Node& node = At(n);
             const int side = SideOf(n, o);
@@ -266,6 +440,28 @@ public:
     }
 
 private:
+    // Debug builds: the selected pairs are those of Bullet's walk that have an awake object.
+    void CheckSelectedPairs(btOverlappingPairCache& cache) const {
+        const int count = cache.getNumOverlappingPairs();
+        const btBroadphasePair* all = count > 0 ? cache.getOverlappingPairArrayPtr() : nullptr;
+        std::size_t expected = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto* o0 = static_cast<const btCollisionObject*>(all[i].m_pProxy0->m_clientObject);
+            const auto* o1 = static_cast<const btCollisionObject*>(all[i].m_pProxy1->m_clientObject);
+            if (o0->isActive() || o1->isActive()) ++expected;
+        }
+        bool valid = expected == selectedPairs.size();
+        for (const btBroadphasePair* p : selectedPairs) {
+            if (!valid) break;
+            const auto* o0 = static_cast<const btCollisionObject*>(p ? p->m_pProxy0->m_clientObject : nullptr);
+            const auto* o1 = static_cast<const btCollisionObject*>(p ? p->m_pProxy1->m_clientObject : nullptr);
+            valid = p && p >= all && p < all + count && (o0->isActive() || o1->isActive());
+        }
+        if (valid) return;
+        std::fprintf(stderr, "PhysicsWorld: %zu pairs dispatched, %zu have an awake object\n", selectedPairs.size(), expected);
+        std::abort();
+    }
+
     struct Node {
         btPersistentManifold* manifold = nullptr;
         btCollisionObject* objects[2] = {nullptr, nullptr};
@@ -278,6 +474,7 @@ private:
     std::vector<Node> nodes;
     std::vector<int> freeNodes;
     std::vector<int> nodeAt;  // node of each manifold, by its place in Bullet's list
+    std::vector<btBroadphasePair*> selectedPairs;
 };
 
 // Bullet's world with our integration: each body's speed limit is applied after the contacts
@@ -300,6 +497,10 @@ protected:
         owner->GatherAwakeObjects();
         for (const btCollisionObject* o : owner->scratchObjects)
             if (o->isActive()) updateSingleAabb(const_cast<btCollisionObject*>(o));
+        // Nothing wakes or sleeps before the pairs are dispatched, so the list serves there
+        // too (a busy world's pairs are walked by Bullet).
+        auto* dispatcher = static_cast<ManifoldListDispatcher*>(getDispatcher());
+        dispatcher->awakeObjects = owner->awakeObjectsScanned ? nullptr : &owner->scratchObjects;
     }
 
     void saveKinematicState(btScalar timeStep) override { owner->SaveKinematicStates(timeStep); }
@@ -434,6 +635,7 @@ PhysicsWorld::PhysicsWorld(Engine& owner) : engine(&owner) {
     for (auto& m : layerMasks) m = ~0u;
     bullet->filter.layerMasks = layerMasks;
     bullet->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet->filter);
+    bullet->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet->dispatcher.pairLists);
     bullet->world.setGravity(bullet::ToBt(worldGravity));
     bullet->world.owner = this;
     // Sleeping and static objects keep their bounds; we refresh the ones we move.
@@ -551,6 +753,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
         btRigidBody::btRigidBodyConstructionInfo info(b->bodyMass, nullptr, &bullet->empty, btVector3(1, 1, 1));
         b->body = std::make_unique<btRigidBody>(info);
         b->body->setUserPointer(&b->tag);
+        b->body->setUserIndex3(-1);  // no pairs yet (see PairLists)
     }
     b->tag.body = b;
     b->body->setUserIndex2(-1);  // no manifolds yet (see ManifoldListDispatcher)
@@ -849,6 +1052,7 @@ void PhysicsWorld::BuildStandalone(Collider* c) {
         object = std::make_unique<btCollisionObject>();
     }
     object->setUserIndex2(-1);  // no manifolds yet (see ManifoldListDispatcher)
+    object->setUserIndex3(-1);  // no pairs yet (see PairLists)
     object->setCollisionShape(c->shape.get());
     object->setUserPointer(&c->tag);
     object->setFriction(c->surface.dynamicFriction);

@@ -2,6 +2,7 @@
 // every pass: woken by a call, by a move or by Bullet itself in the middle of a step (a thing
 // landing on its pile), it moves its transform, keeps the contacts it had and reports the
 // speed it had before the step; once asleep again its transform stays where Bullet left it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,3 +126,56 @@ TEST_F(WakingTest, ABoxStoppedBySleepReportsOnlyTheBallsSpeedWhenHit) {
     EXPECT_NEAR(v.y, ballBefore.y, 1e-4f);
     EXPECT_NEAR(v.z, ballBefore.z, 1e-4f);
 }
+
+// The narrow phase tests only the broadphase pairs of awake objects, found through each
+// object's list of pairs. Every way a pair can leave and come back (an object switched off and
+// on again in the same memory, all pairs made anew for the layer matrix, a body rebuilt with
+// another shape) must leave the lists whole: a box woken afterwards still rests on the floor
+// and still hits the ball beside it.
+struct PairRoute {
+    const char* name;
+    void (*rebuild)(GameObject& floor, Rigidbody& box, Rigidbody& ball);
+};
+
+class PairRouteTest : public WakingTest, public ::testing::WithParamInterface<PairRoute> {};
+
+TEST_P(PairRouteTest, ABoxWokenAfterItsPairsWereRebuiltRestsOnTheFloorAndHitsItsNeighbour) {
+    GameObject* floor = GameObject::Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    Rigidbody* box = MakeBodyBox(world, "Box", Vector3(0, 0.5f, 0));
+    Rigidbody* ball = MakeBall(world, "Ball", Vector3(2.0f, 0.5f, 0));
+    auto* log = box->gameObject()->AddComponent<ContactLog>();
+    SettleAll();
+    GetParam().rebuild(*floor, *box, *ball);
+    SettleAll();
+    log->calls.clear();
+
+    box->SetVelocity(Vector3(6, 0, 0));
+    bool hit = false;
+    for (int frame = 0; frame < 60 && !hit; ++frame) {
+        world.Step();
+        hit = std::find(log->calls.begin(), log->calls.end(), "hit Ball") != log->calls.end();
+        ASSERT_GT(box->transform()->position().y, 0.4f) << "fell into the floor in frame " << frame;
+    }
+    EXPECT_TRUE(hit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PairRouteTest,
+    ::testing::Values(PairRoute{"FloorSwitchedOffAndOn",
+                                [](GameObject& floor, Rigidbody&, Rigidbody&) {
+                                    floor.SetActive(false);
+                                    floor.SetActive(true);
+                                }},
+                      PairRoute{"BoxSwitchedOffAndOn",
+                                [](GameObject&, Rigidbody& box, Rigidbody&) {
+                                    box.gameObject()->SetActive(false);
+                                    box.gameObject()->SetActive(true);
+                                }},
+                      PairRoute{"LayerMatrixChanged", [](GameObject&, Rigidbody&, Rigidbody&) { Physics::IgnoreLayerCollision(7, 8); }},
+                      PairRoute{"BallGivenABoxShape",
+                                [](GameObject&, Rigidbody&, Rigidbody& ball) {
+                                    ball.gameObject()->GetComponent<SphereCollider>()->SetEnabled(false);
+                                    ball.gameObject()->AddComponent<BoxCollider>()->SetSize(Vector3(1.0f));
+                                }}),
+    [](const ::testing::TestParamInfo<PairRoute>& p) { return std::string(p.param.name); });
