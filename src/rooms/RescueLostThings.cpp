@@ -1,14 +1,18 @@
 #include "rooms/RescueLostThings.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "characters/Character.h"
 #include "core/RoomController.h"
 #include "interaction/Interactable.h"
 #include "interaction/InteractableDragAndDrop.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/FieldReport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -41,19 +45,22 @@ void RescueLostThings::Start() {
     // Characters move between rooms: each room looks after those listed in it now.
     std::erase_if(found, [](const Interactable* thing) { return thing->InteractableCharacter != nullptr; });
     watched.reserve(found.size());
-    bodies.reserve(found.size());
+    bodyIndex.reserve(found.size());
     watches = std::make_unique<Watch[]>(found.size());
     const std::size_t words = (found.size() + kWordBits - 1) / kWordBits;
     toLook.assign(words, 0);
     everyFrame.assign(words, 0);
     for (std::size_t i = 0; i < found.size(); ++i) {
         watched.emplace_back(found[i]);
-        bodies.push_back(found[i]->Rigidbody);
         watches[i].owner = this;
         watches[i].index = static_cast<std::uint32_t>(i);
         found[i]->transform()->AddListener(&watches[i]);
+        if (found[i]->Rigidbody) bodyIndex.push_back(BodyEntry{found[i]->Rigidbody, static_cast<std::uint32_t>(i)});
         Mark(i);  // the first frame looks at everything
     }
+    std::sort(bodyIndex.begin(), bodyIndex.end(), [](const BodyEntry& x, const BodyEntry& y) {
+        return std::less<const platform::Rigidbody*>{}(x.body, y.body) || (x.body == y.body && x.index < y.index);
+    });
     seenOrigin = transform()->position();
     seenBoxMin = boxMin;
     seenBoxMax = boxMax;
@@ -101,11 +108,21 @@ void RescueLostThings::LookAgainIfTheBoxMoved(const platform::Vector3& origin) {
 
 void RescueLostThings::MarkAwakeBodies() {
     // A body's speed changes only while it is awake, and a sleeping one stands still, so the
-    // transform tells of every move and only awake bodies need asking about their speed. A
-    // thing whose transform has died is gone, and so is its body.
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        if (const platform::Rigidbody* body = bodies[i]; body && watches[i].listenedTransform() && !body->IsSleeping())
-            Mark(i);
+    // transform tells of every move and only awake bodies need asking about their speed. The
+    // physics world lists the bodies that may be awake, a few dozen of the house's hundreds;
+    // each is looked up among the room's. A body leaves the world only with its thing switched
+    // off, which is never rescued, and is listed again the moment it is back. A thing whose
+    // transform has died is gone, and so is its body.
+    if (bodyIndex.empty()) return;
+    const auto byBody = [](const BodyEntry& entry, const platform::Rigidbody* body) {
+        return std::less<const platform::Rigidbody*>{}(entry.body, body);
+    };
+    for (const platform::Rigidbody* body : platform::PhysicsWorld::Of(platform::Engine::Current()).BodiesThatMayBeAwake()) {
+        if (body->IsSleeping()) continue;
+        for (auto it = std::lower_bound(bodyIndex.begin(), bodyIndex.end(), body, byBody);
+             it != bodyIndex.end() && it->body == body; ++it)
+            if (watches[it->index].listenedTransform()) Mark(it->index);
+    }
 }
 
 void RescueLostThings::LookAtMarked(const platform::Vector3& origin) {

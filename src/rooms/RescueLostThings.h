@@ -74,10 +74,16 @@ private:
     void Look(std::size_t index, const platform::Vector3& origin);
     void Mark(std::size_t index) { toLook[index / 64] |= std::uint64_t{1} << (index % 64); }
 
-    // The room's things, characters apart, in list order; for each, its body (null if none)
-    // and the listener on its transform.
+    // The room's things, characters apart, in list order, and the listener on each one's
+    // transform.
     std::vector<platform::Ref<Interactable>> watched;
-    std::vector<platform::Rigidbody*> bodies;
+    // The things with a body, by body (several things may share one), for the world's list
+    // of awake bodies.
+    struct BodyEntry {
+        const platform::Rigidbody* body;
+        std::uint32_t index;
+    };
+    std::vector<BodyEntry> bodyIndex;
     std::unique_ptr<Watch[]> watches;
     // Bits by list index: marked for a look this frame, and looked at every frame (away from
     // home, or without a drag role, at the last look).

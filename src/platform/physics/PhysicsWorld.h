@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/MathUtil.h"
@@ -62,6 +63,10 @@ public:
     // Bullet objects that the next step moves or tests: awake bodies and the triggers riding
     // them (static colliders and sleeping bodies cost nothing).
     int AwakeObjectCount() const;
+    // The bodies that may be awake: every body of this world that is awake is among them, with
+    // at most a few that sleep, in no particular order. Read only; it changes with steps and
+    // with calls that wake or remove bodies.
+    std::span<Rigidbody* const> BodiesThatMayBeAwake() const { return awakeBodies; }
     // Blocks Bullet has taken from the system heap, in this process (see BulletAllocator).
     static std::uint64_t BulletAllocationCount();
 
