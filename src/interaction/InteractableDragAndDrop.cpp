@@ -218,7 +218,11 @@ void InteractableDragAndDrop::FindReceiversBehind() {
 }
 
 void InteractableDragAndDrop::Update() {
-    if (!IsDragging || frameCount < kMovesBeforeFollowing) return;
+    if (!IsDragging) {
+        LeaveUpdates();  // until a drag begins
+        return;
+    }
+    if (frameCount < kMovesBeforeFollowing) return;
     FollowFinger();
     TellReceiversOver();
 }
@@ -382,7 +386,7 @@ void InteractableDragAndDrop::PlayEffect(const platform::AudioClip* clip, const 
 }
 
 void InteractableDragAndDrop::Inspect(platform::FieldReport& out) const {
-    out.Field("IsDragging", IsDragging);
+    out.Field("IsDragging", static_cast<bool>(IsDragging));
     out.Field("frameCount", frameCount);
     out.Field("receivers", static_cast<int>(dragAndDropReceivers.Count()));
     out.Field("BackToStartingPositionWhenReleased", BackToStartingPositionWhenReleased);

@@ -57,8 +57,26 @@ public:
     const platform::AudioClip* OnDragClip = nullptr;
     const platform::AudioClip* OnDropClip = nullptr;
 
-    // A drag is running. Receivers that take the object out of the finger clear it.
-    bool IsDragging = false;
+    // Whether a drag runs; it reads and is set as a bool. Receivers that take the object out of
+    // the finger clear it. The component's Update has work only during a drag, so it stays out
+    // of the frame's Update walk otherwise, and setting the flag brings it back.
+    class DragFlag {
+    public:
+        explicit DragFlag(InteractableDragAndDrop* owner) : owner(owner) {}
+        DragFlag(const DragFlag&) = default;  // read as a value; only the owner's own is set
+        DragFlag& operator=(const DragFlag&) = delete;
+        DragFlag& operator=(bool dragging) {
+            value = dragging;
+            if (dragging) owner->RejoinUpdates();
+            return *this;
+        }
+        operator bool() const { return value; }
+
+    private:
+        InteractableDragAndDrop* owner;
+        bool value = false;
+    };
+    DragFlag IsDragging{this};
 
     platform::Rigidbody* interactableRigidbody = nullptr;
     platform::Transform* interactableTransform = nullptr;

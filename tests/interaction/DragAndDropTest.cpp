@@ -542,3 +542,19 @@ TEST_F(DragAndDropTest, AnObjectThatIsItselfAReceiverSwitchesItOffWhileCarried) 
         world.Step();
     }
 }
+
+// The drag role stays out of the frame's Update walk while nothing is carried; setting the flag
+// by hand, as receivers and checks do, brings it back in time for the next frame's follow.
+TEST_F(DragAndDropTest, AFlagSetByHandAfterADragMakesTheObjectFollowAgainAtTheNextFrame) {
+    Thing cup = MakeThing("Cup", kHome);
+    Settle();
+    Grab(cup, 3);
+    Release();
+    Settle();
+    ASSERT_EQ(cup.drag->frameCount, 3) << "the moves of the last drag are kept";
+    ASSERT_LT(Length(cup.body->velocity()), 1e-3f);
+    cup.drag->IsDragging = true;
+    world.Step();
+    EXPECT_GT(Length(cup.body->velocity()), 0.1f) << "follows the finger's last point";
+    cup.drag->IsDragging = false;
+}

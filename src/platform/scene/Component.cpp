@@ -22,6 +22,14 @@ void Component::SetEnabled(bool value) {
         engine.TurnOff(this);
 }
 
+void Component::LeaveUpdates() {
+    if (Engine::HasCurrent()) Engine::Current().LeaveUpdates(this);
+}
+
+void Component::RejoinUpdates() {
+    if (Engine::HasCurrent()) Engine::Current().RejoinUpdates(this);
+}
+
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

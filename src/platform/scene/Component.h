@@ -82,6 +82,14 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // A component whose Update has nothing to do for a while may leave the frame's Update walk,
+    // and must rejoin before it has work again. It rejoins at its old place among the others,
+    // so the calls and their order are those of a component that never left; one that rejoins
+    // during the walk is called this frame if the walk has not yet passed its place. Switching
+    // it off and on brings it back as well.
+    void LeaveUpdates();
+    void RejoinUpdates();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -94,8 +102,10 @@ private:
     bool startQueued = false;
     bool updateUnused = false;      // Update is the base's empty one (seen when first called)
     bool lateUpdateUnused = false;  // and so is LateUpdate
+    bool updateLeft = false;        // out of the Update walk by LeaveUpdates
     std::int32_t updateIndex = -1;      // position in the engine's Update list
     std::int32_t lateUpdateIndex = -1;  // and in its LateUpdate list
+    std::uint64_t updateOrder = 0;      // when it joined the Update list (its place in the walk)
 };
 
 }  // namespace platform

@@ -84,7 +84,8 @@ GameObject* Engine::NewObject(std::string name, Scene* scene) {
 }
 
 std::size_t Engine::updatingComponentCount() const {
-    const auto inUpdates = std::count_if(updateList.begin(), updateList.end(), [](const Component* c) { return c; });
+    const auto inUpdates =
+        std::count_if(updateList.begin(), updateList.end(), [](const UpdateSlot& slot) { return slot.component; });
     const auto onlyLate = std::count_if(lateUpdateList.begin(), lateUpdateList.end(),
                                         [](const Component* c) { return c && c->updateIndex < 0; });
     return static_cast<std::size_t>(inUpdates + onlyLate);
@@ -141,8 +142,10 @@ void Engine::TurnOn(Component* c) {
     if (!c->isEnabled || c->isOn || !c->owner->isActiveInHierarchy) return;
     c->isOn = true;
     if (!c->updateUnused) {
+        c->updateLeft = false;
+        c->updateOrder = nextUpdateOrder++;
         c->updateIndex = static_cast<std::int32_t>(updateList.size());
-        updateList.push_back(c);
+        updateList.push_back(UpdateSlot{c, c->updateOrder});
     }
     if (!c->lateUpdateUnused) {
         c->lateUpdateIndex = static_cast<std::int32_t>(lateUpdateList.size());
@@ -158,8 +161,9 @@ void Engine::TurnOn(Component* c) {
 void Engine::TurnOff(Component* c) {
     if (!c->isOn) return;
     c->isOn = false;
+    c->updateLeft = false;
     if (c->updateIndex >= 0) {
-        updateList[static_cast<std::size_t>(c->updateIndex)] = nullptr;
+        updateList[static_cast<std::size_t>(c->updateIndex)].component = nullptr;
         c->updateIndex = -1;
         updateListHoles = true;
     }
@@ -171,15 +175,46 @@ void Engine::TurnOff(Component* c) {
     c->OnDisable();
 }
 
+void Engine::LeaveUpdates(Component* c) {
+    if (!c->isOn || c->updateIndex < 0) return;
+    // The slot keeps its order: rejoining before the list is compacted fills it again.
+    updateList[static_cast<std::size_t>(c->updateIndex)].component = nullptr;
+    c->updateIndex = -1;
+    c->updateLeft = true;
+    updateListHoles = true;
+}
+
+void Engine::RejoinUpdates(Component* c) {
+    if (!c->updateLeft) return;
+    c->updateLeft = false;
+    const auto at = std::lower_bound(updateList.begin(), updateList.end(), c->updateOrder,
+                                     [](const UpdateSlot& slot, std::uint64_t order) { return slot.order < order; });
+    const auto index = static_cast<std::size_t>(at - updateList.begin());
+    if (at != updateList.end() && at->order == c->updateOrder) {
+        at->component = c;
+        c->updateIndex = static_cast<std::int32_t>(index);
+        return;
+    }
+    updateList.insert(at, UpdateSlot{c, c->updateOrder});
+    for (std::size_t i = index; i < updateList.size(); ++i)
+        if (Component* moved = updateList[i].component) moved->updateIndex = static_cast<std::int32_t>(i);
+    if (walkingUpdates) {
+        // The slots from here on moved one along; a place the walk has passed is called next frame.
+        if (index <= walkAt) ++walkAt;
+        if (c->updateOrder < walkOrderEnd) ++walkEnd;
+    }
+}
+
 namespace {
 // Closes the holes of an update list; `index` is where each component notes its place in it.
-void Compact(std::vector<Component*>& list, std::int32_t Component::*index) {
+template <class Slot>
+void Compact(std::vector<Slot>& list, Component* (*component)(const Slot&), std::int32_t Component::*index) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < list.size(); ++r) {
-        Component* c = list[r];
+        Component* c = component(list[r]);
         if (!c) continue;
         c->*index = static_cast<std::int32_t>(w);
-        list[w++] = c;
+        list[w++] = list[r];
     }
     list.resize(w);
 }
@@ -187,8 +222,8 @@ void Compact(std::vector<Component*>& list, std::int32_t Component::*index) {
 
 void Engine::CompactUpdateList() {
     if (!updateListHoles) return;
-    Compact(updateList, &Component::updateIndex);
-    Compact(lateUpdateList, &Component::lateUpdateIndex);
+    Compact<UpdateSlot>(updateList, [](const UpdateSlot& slot) { return slot.component; }, &Component::updateIndex);
+    Compact<Component*>(lateUpdateList, [](Component* const& c) { return c; }, &Component::lateUpdateIndex);
     updateListHoles = false;
 }
 
@@ -206,24 +241,40 @@ void Engine::RunStarts() {
     startQueue.clear();
 }
 
-void Engine::RunUpdates(bool late) {
-    std::vector<Component*>& list = late ? lateUpdateList : updateList;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+// Most components (meshes, colliders, transforms) have neither Update nor LateUpdate, and most
+// of the rest only an Update: once a base call has been seen, its walk stops visiting them.
+void Engine::RunUpdates() {
+    // Components switched on meanwhile wait for the next frame; a component rejoining the walk
+    // moves the slots after its place, so the walk keeps its place and end as members.
+    walkingUpdates = true;
+    walkOrderEnd = nextUpdateOrder;
+    walkEnd = updateList.size();
+    for (walkAt = 0; walkAt < walkEnd; ++walkAt) {
+        Component* c = updateList[walkAt].component;
         if (!c || !c->started) continue;
-        if (late ? c->lateUpdateUnused : c->updateUnused) {
-            // Most components (meshes, colliders, transforms) have neither, and most of the rest
-            // only an Update: once a base call has been seen, its walk stops visiting them.
-            list[i] = nullptr;
-            (late ? c->lateUpdateIndex : c->updateIndex) = -1;
+        if (c->updateUnused) {
+            updateList[walkAt].component = nullptr;
+            c->updateIndex = -1;
             updateListHoles = true;
             continue;
         }
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
+        c->Update();
+    }
+    walkingUpdates = false;
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t count = lateUpdateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = lateUpdateList[i];
+        if (!c || !c->started) continue;
+        if (c->lateUpdateUnused) {
+            lateUpdateList[i] = nullptr;
+            c->lateUpdateIndex = -1;
+            updateListHoles = true;
+            continue;
+        }
+        c->LateUpdate();
     }
 }
 
@@ -323,11 +374,11 @@ void Engine::Frame(float deltaTime) {
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnPhysics(time.deltaTime);
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnInput();
     RunStarts();
-    RunUpdates(false);
+    RunUpdates();
     delayedCalls->Step(time.time);
     routineRunner->Step();
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnTweens(time.deltaTime, time.unscaledDeltaTime);
-    RunUpdates(true);
+    RunLateUpdates();
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i].module->OnEndOfFrame(time.deltaTime);
     FlushDestroyed();
     CompactUpdateList();

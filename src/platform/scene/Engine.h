@@ -99,7 +99,8 @@ public:
     // and may allocate, so a check that frames allocate nothing leaves those frames alone.
     std::uint64_t firstWakeCount() const { return firstWakes; }
     // Components the frame visits for Update or LateUpdate: enabled ones with either of their
-    // own (a component leaves the walk of a base one after its first frame).
+    // own (a component leaves the walk of a base one after its first frame), less those that
+    // have left the Update walk for a while and have no LateUpdate.
     std::size_t updatingComponentCount() const;
     // True while the engine destroys everything it holds, on its way out; no object can be
     // created then.
@@ -128,8 +129,18 @@ private:
     void DestroyTree(GameObject* go);
     void DestroyComponentNow(Component* c);
     void RunStarts();
-    void RunUpdates(bool late);
+    void RunUpdates();
+    void RunLateUpdates();
     void CompactUpdateList();
+    void LeaveUpdates(Component* c);
+    void RejoinUpdates(Component* c);
+
+    // A place in the Update list: the order it was taken in stays with a hole, so a component
+    // that left can find its place again before the list is compacted.
+    struct UpdateSlot {
+        Component* component;
+        std::uint64_t order;
+    };
 
     std::unique_ptr<SceneManager> sceneManager;
     std::unique_ptr<Scheduler> delayedCalls;
@@ -141,9 +152,16 @@ private:
     std::uint64_t firstWakes = 0;
     // Enabled components in the order they were switched on, one list for Update and one for
     // LateUpdate: most components override neither, and of those that do, few override both.
-    std::vector<Component*> updateList;
+    std::vector<UpdateSlot> updateList;
     std::vector<Component*> lateUpdateList;
     bool updateListHoles = false;  // in either list
+    std::uint64_t nextUpdateOrder = 0;
+    // The running Update walk: the slot being called, the end of the slots it set out to call,
+    // and the first order taken after it began (those are left to the next frame).
+    bool walkingUpdates = false;
+    std::size_t walkAt = 0;
+    std::size_t walkEnd = 0;
+    std::uint64_t walkOrderEnd = 0;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Object>> destroyQueue;
     Engine* previous = nullptr;

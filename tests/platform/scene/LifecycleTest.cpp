@@ -1,5 +1,8 @@
 // The order in which the engine calls a component's moments across a hierarchy.
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -282,5 +285,70 @@ TEST_F(LifecycleTest, UpdatesAndLateUpdatesComeInTheOrderComponentsWereSwitchedO
         calls.clear();
         world.Step();
         EXPECT_EQ(calls, f.frame);
+    }
+}
+
+namespace {
+// Records its Updates; at one it may bring others back into the walk, then leave it itself.
+class Napper : public Component {
+public:
+    std::string label;
+    std::vector<std::string>* calls = nullptr;
+    bool leaveAtNext = false;
+    std::vector<Napper*> rejoinAtNext;
+    void Rejoin() { RejoinUpdates(); }
+
+protected:
+    void Update() override {
+        calls->push_back(label);
+        for (Napper* other : std::exchange(rejoinAtNext, {})) other->Rejoin();
+        if (std::exchange(leaveAtNext, false)) LeaveUpdates();
+    }
+};
+}  // namespace
+
+// A component that left the Update walk and rejoins it is called at its old place, as if it had
+// never left: not in the frame it rejoins when the walk has passed its place, in it otherwise,
+// whether its slot is still there or it has to be put back among the others.
+TEST_F(LifecycleTest, AComponentRejoiningTheUpdateWalkTakesItsOldPlace) {
+    GameObject* go = world.Create("Go");
+    std::vector<std::string> calls;
+    auto add = [&](const char* label) {
+        auto* napper = go->AddComponent<Napper>();
+        napper->label = label;
+        napper->calls = &calls;
+        return napper;
+    };
+    Napper* a = add("A");
+    Napper* b = add("B");
+    Napper* c = add("C");
+    Napper* d = add("D");
+    world.Step();
+    const struct {
+        std::function<void()> before;
+        std::vector<std::string> frame;
+    } frames[] = {
+        {[&] { b->leaveAtNext = d->leaveAtNext = true; }, {"A", "B", "C", "D"}},
+        {nullptr, {"A", "C"}},
+        // D's place is ahead of A, B's is behind C.
+        {[&] { a->rejoinAtNext = {d}, c->rejoinAtNext = {b}; }, {"A", "C", "D"}},
+        {nullptr, {"A", "B", "C", "D"}},
+        // Back in the same frame, into the slot it left.
+        {[&] { b->leaveAtNext = true, d->rejoinAtNext = {b}; }, {"A", "B", "C", "D"}},
+        {nullptr, {"A", "B", "C", "D"}},
+        {[&] { c->leaveAtNext = true; }, {"A", "B", "C", "D"}},
+        {[&] { c->Rejoin(); }, {"A", "B", "C", "D"}},
+        // Leaving all but the last, then back from outside the walk.
+        {[&] { a->leaveAtNext = b->leaveAtNext = c->leaveAtNext = true; }, {"A", "B", "C", "D"}},
+        {[&] { c->Rejoin(), a->Rejoin(); }, {"A", "C", "D"}},
+        // Switched off and on while out: back, at the end as any component switched on.
+        {[&] { b->SetEnabled(false), b->SetEnabled(true); }, {"A", "C", "D", "B"}},
+        {[&] { b->Rejoin(); }, {"A", "C", "D", "B"}},
+    };
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        if (frames[i].before) frames[i].before();
+        calls.clear();
+        world.Step();
+        EXPECT_EQ(calls, frames[i].frame) << "frame " << i;
     }
 }
