@@ -37,6 +37,26 @@ constexpr float kContactOffset = 0.01f;
 // Rays collect at most this many hits before keeping only the nearest ones.
 constexpr std::size_t kRayHitCapacity = 512;
 
+// A node of a list kept in one vector: a freed one if there is one, else a new one at the end.
+template <class Node>
+int TakeNode(std::vector<Node>& nodes, std::vector<int>& freeNodes) {
+    if (freeNodes.empty()) {
+        nodes.emplace_back();
+        return static_cast<int>(nodes.size()) - 1;
+    }
+    const int n = freeNodes.back();
+    freeNodes.pop_back();
+    return n;
+}
+
+// Puts a registered collider or body on a list once; its flag says it is there.
+template <class T>
+void ListOnce(T* item, bool registered, bool& listed, std::vector<T*>& list) {
+    if (listed || !registered) return;
+    listed = true;
+    list.push_back(item);
+}
+
 const PhysicsTag* TagOf(const btCollisionObject* o) { return static_cast<const PhysicsTag*>(o->getUserPointer()); }
 
 float Combine(float a, float b, PhysicMaterialCombine modeA, PhysicMaterialCombine modeB) {
@@ -196,14 +216,7 @@ public:
     }
 
     btBroadphasePair* addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) override {
-        int n = 0;
-        if (freeNodes.empty()) {
-            n = static_cast<int>(nodes.size());
-            nodes.emplace_back();
-        } else {
-            n = freeNodes.back();
-            freeNodes.pop_back();
-        }
+        const int n = TakeNode(nodes, freeNodes);
         Node& node = nodes[static_cast<std::size_t>(n)];
         node.proxies[0] = p0;
         node.proxies[1] = p1;
@@ -364,14 +377,7 @@ public:
 
     btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override {
         btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
-        int n = 0;
-        if (freeNodes.empty()) {
-            n = static_cast<int>(nodes.size());
-            nodes.emplace_back();
-        } else {
-            n = freeNodes.back();
-            freeNodes.pop_back();
-        }
+        const int n = TakeNode(nodes, freeNodes);
         Node& node = nodes[static_cast<std::size_t>(n)];
         node.manifold = m;
         node.objects[0] = const_cast<btCollisionObject*>(b0);
@@ -709,9 +715,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 }
 
 void PhysicsWorld::ColliderMayHaveMoved(Collider* c) {
-    if (c->listedMoved || c->registryIndex < 0) return;
-    c->listedMoved = true;
-    movedColliders.push_back(c);
+    ListOnce(c, c->registryIndex >= 0, c->listedMoved, movedColliders);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -809,17 +813,9 @@ void PhysicsWorld::BodyModeChanged(Rigidbody* b) {
     QueueBody(b);
 }
 
-void PhysicsWorld::NoteAwake(Rigidbody* b) {
-    if (b->listedAwake || b->registryIndex < 0) return;
-    b->listedAwake = true;
-    awakeBodies.push_back(b);
-}
+void PhysicsWorld::NoteAwake(Rigidbody* b) { ListOnce(b, b->registryIndex >= 0, b->listedAwake, awakeBodies); }
 
-void PhysicsWorld::BodyMayHaveMoved(Rigidbody* b) {
-    if (b->listedMoved || b->registryIndex < 0) return;
-    b->listedMoved = true;
-    movedBodies.push_back(b);
-}
+void PhysicsWorld::BodyMayHaveMoved(Rigidbody* b) { ListOnce(b, b->registryIndex >= 0, b->listedMoved, movedBodies); }
 
 void PhysicsWorld::Unlist(Rigidbody* b) {
     if (b->listedAwake) std::erase(awakeBodies, b);
@@ -934,17 +930,9 @@ void PhysicsWorld::CheckAwakeObjectsListed() const {
     }
 }
 
-void PhysicsWorld::QueueCollider(Collider* c) {
-    if (c->pending || c->registryIndex < 0) return;
-    c->pending = true;
-    pendingColliders.push_back(c);
-}
+void PhysicsWorld::QueueCollider(Collider* c) { ListOnce(c, c->registryIndex >= 0, c->pending, pendingColliders); }
 
-void PhysicsWorld::QueueBody(Rigidbody* b) {
-    if (b->pending || b->registryIndex < 0) return;
-    b->pending = true;
-    pendingBodies.push_back(b);
-}
+void PhysicsWorld::QueueBody(Rigidbody* b) { ListOnce(b, b->registryIndex >= 0, b->pending, pendingBodies); }
 
 // --- Building Bullet objects -----------------------------------------------------------------
 
