@@ -3,7 +3,11 @@
 // 6 walking kinematic characters made of several colliders) simulated for 60 s at 1/60 s.
 // The same shapes are also built straight in Bullet, in the same process, and both are stepped
 // in turn; the figure is our cost per step (syncing transforms, contacts, callbacks included)
-// over Bullet's alone. Two scenes: toys of one shape each, and the same toys built as the
+// over Bullet's alone. Bullet alone is given what our world asks of it, so that both do the same
+// work: a sweep for fast bodies, inertia worked out the same way, and the same pairs (two solids
+// only if one moves by itself, a trigger only against something with a body, the characters
+// against the triggers they walk through). The piles still come out a little differently, as
+// rounding sends them their own ways, so the figure moves by a few hundredths with the scene. Two scenes: toys of one shape each, and the same toys built as the
 // game's draggables (the house's own recipe: a body of a surface and a between-objects ball,
 // and a trigger that listens for other triggers, riding on it). Then 1,000 layer-masked
 // raycasts, and heap allocations per step once warm (ours and Bullet's own allocator).
@@ -282,7 +286,15 @@ struct RawFilter final : btOverlapFilterCallback {
             return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return !Skips(a, b) && !Skips(b, a);
+        return !Skips(a, b) && !Skips(b, a) && Heard(a, b);
+    }
+    // Our world's rule: two solids meet only if one of them moves by itself, and a trigger
+    // meets only something with a body (a draggable's trigger rides on one).
+    static bool Heard(const btCollisionObject* a, const btCollisionObject* b) {
+        auto trigger = [](const btCollisionObject* o) { return !o->hasContactResponse(); };
+        auto bodied = [](const btCollisionObject* o) { return btRigidBody::upcast(o) != nullptr || o->getUserIndex() >= 0; };
+        if (trigger(a) || trigger(b)) return bodied(a) || bodied(b);
+        return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
     }
 };
 
@@ -352,6 +364,17 @@ struct RawWorld {
         return shapes.back().get();
     }
 
+    // Our bodies' sweep for fast motion: a ball as wide as the shape's thinnest side.
+    static void Sweep(btRigidBody& body) {
+        btVector3 lo;
+        btVector3 hi;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        const float radius = std::min({half.x(), half.y(), half.z()});
+        body.setCcdMotionThreshold(radius);
+        body.setCcdSweptSphereRadius(radius);
+    }
+
     static btTransform Pose(const ShapeDesign& s) {
         return bullet::ToBt(s.position, math::Euler(Vector3(0, s.yawDegrees, 0)));
     }
@@ -370,13 +393,15 @@ struct RawWorld {
     void AddToy(const ShapeDesign& s) {
         btCollisionShape* shape = MakeShape(s);
         btVector3 inertia;
-        shape->calculateLocalInertia(s.mass, inertia);
+        shape->calculateLocalInertia(1.0f, inertia);
+        inertia *= s.mass;
         btRigidBody::btRigidBodyConstructionInfo info(s.mass, nullptr, shape, inertia);
         info.m_startWorldTransform = Pose(s);
         info.m_linearSleepingThreshold = 0.1f;
         info.m_angularSleepingThreshold = 0.1f;
         auto body = std::make_unique<btRigidBody>(info);
         body->setDamping(0.0f, 1.0f - std::pow(1.0f / (1.0f + 0.05f * kDt), 1.0f / kDt));
+        Sweep(*body);
         world.addRigidBody(body.get());
         objects.push_back(std::move(body));
     }
@@ -391,7 +416,8 @@ struct RawWorld {
             compound->addChildShape(bullet::ToBt(s.position, math::kIdentity), MakeShape(s));
         }
         btVector3 inertia;
-        compound->calculateLocalInertia(ours.mass(), inertia);
+        compound->calculateLocalInertia(1.0f, inertia);
+        inertia *= ours.mass();
         btRigidBody::btRigidBodyConstructionInfo info(ours.mass(), nullptr, compound.get(), inertia);
         info.m_startWorldTransform = Pose(placed);
         info.m_linearSleepingThreshold = 0.1f;
@@ -400,6 +426,7 @@ struct RawWorld {
         auto body = std::make_unique<btRigidBody>(info);
         body->setDamping(0.0f, 1.0f - std::pow(1.0f / (1.0f + 0.05f * kDt), 1.0f / kDt));
         if (HasFlag(ours.constraints(), RigidbodyConstraints::FreezeRotation)) body->setAngularFactor(btVector3(0, 0, 0));
+        Sweep(*body);
         world.addRigidBody(body.get());
 
         const Collider& volume = *toy.BetweenInteractablesTrigger->gameObject()->GetComponent<Collider>();
@@ -422,9 +449,12 @@ struct RawWorld {
         info.m_startWorldTransform = bullet::ToBt(CharacterPosition(ch, 0), math::kIdentity);
         shapes.push_back(std::move(compound));
         auto body = std::make_unique<btRigidBody>(info);
-        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Moved by hand, in the group of moving things (Bullet's default group for a body
+        // without mass is the static one, which never meets the static triggers).
+        body->setCollisionFlags((body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                ~btCollisionObject::CF_STATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
-        world.addRigidBody(body.get());
+        world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         characters.push_back(body.get());
         objects.push_back(std::move(body));
     }
