@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
+  libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev
   libspdlog-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev  # the fuzzers that CTest runs (scripts/fuzz.sh)

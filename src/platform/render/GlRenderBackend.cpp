@@ -169,6 +169,9 @@ void FillQuadIndices(GLuint ibo, std::size_t quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
 }
 
+// A blur too faint to see is not drawn.
+bool Blurs(const FrameData& frame) { return frame.blur && frame.blurSigma > 0.01f; }
+
 void FloatAttribute(GLuint index, int size, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
@@ -401,7 +404,7 @@ unsigned GlRenderBackend::TextureOf(const UiImageData* image) {
 // straight into where it is needed. An image larger than the multisampled target is drawn band
 // by band: for a window each band is resolved into its rows of the texture and the UI drawn
 // there; offscreen nothing shows the image, so it is drawn only when read back (band by band
-// into what reads it) or waited for, and no full-size image is kept at all.
+// into what reads it, or whole when it blurs) or waited for, and no full-size image is kept.
 void GlRenderBackend::Render(const FrameData& frame) {
     const int w = std::max(1, frame.width), h = std::max(1, frame.height);
     ResizeTargets(w, h);
@@ -412,29 +415,38 @@ void GlRenderBackend::Render(const FrameData& frame) {
     if (!targetsComplete) return;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
     PrepareForWorld();
-    const bool blurWanted = frame.blur && frame.blurSigma > 0.01f;
     const bool banded = sampleCount > 0 && bandHeight < h;
-    if (banded && !keepsImage && (!blurWanted || !SceneTargetRows(h))) {
-        // Offscreen nothing shows this image: it is drawn band by band when it is read back or
-        // waited for (ReadPixels, Finish).
+    if (banded && !keepsImage) {
+        // Offscreen nothing shows this image: it is drawn when it is read back or waited for
+        // (ReadPixels, ReadRows, Finish).
         if (pingPong->fbo) DeleteTarget(*pingPong);
         if (!SceneTargetRows(bandHeight)) {
-            targetsComplete = false;  // no room even for a band after a blurred frame
+            targetsComplete = false;  // no room even for a band
             return;
         }
         lastMeshDrawCalls = static_cast<int>(batches.size());
         rendered = true;
         return;
     }
+    const bool blurred = Blurs(frame) && BlurTargetReady();
+    if (!blurred && pingPong->fbo) DeleteTarget(*pingPong);  // a full-size image is not kept for the odd blurred frame
+    DrawWholeImage(frame, drawn, blurred);
+    sceneHoldsFrame = true;
+    rendered = true;
+}
+
+// The frame into the whole single-sampled image (or left in the multisampled one when it fits
+// and does not blur), blurred when asked (the blur's image made), with the UI on top.
+void GlRenderBackend::DrawWholeImage(const FrameData& frame, const FrameBatches& drawn, bool blurred) {
     if (sampleCount == 0) {
         DrawWorld(frame, drawn, *scene, 0);
-    } else if (!banded) {
+    } else if (bandHeight >= height) {
         DrawWorld(frame, drawn, *multisample, 0);
         resolvePending = true;
     } else {
         int draws = -1;
-        for (int y = 0; y < h; y += bandHeight) {
-            const int rows = std::min(bandHeight, h - y);
+        for (int y = 0; y < height; y += bandHeight) {
+            const int rows = std::min(bandHeight, height - y);
             DrawWorld(frame, drawn, *multisample, y);
             if (draws < 0) draws = lastMeshDrawCalls;  // the frame's draws, not times the bands
             ResolveBand(rows, y);
@@ -442,41 +454,98 @@ void GlRenderBackend::Render(const FrameData& frame) {
         lastMeshDrawCalls = draws;
     }
     PrepareForOverlays(0);
-    const bool blurred = blurWanted && BlurTargetReady();
     if (blurred) {
         ResolveImage();
         BlurImage(frame);
-    } else if (pingPong->fbo) {
-        DeleteTarget(*pingPong);  // a full-size image is not kept for the odd blurred frame
     }
     DrawOverlays(frame, resolvePending ? multisample->fbo : scene->fbo);
     glBindVertexArray(0);
-    sceneHoldsFrame = true;
-    rendered = true;
 }
 
-// The last frame, offscreen, band by band: the world multisampled, averaged into the band-sized
-// image with the UI on top, then read into its rows of `out` (or only drawn when `out` is null).
-void GlRenderBackend::DrawBandsOfLastFrame(PixelBuffer* out) {
-    const FrameData& frame = *lastFrame;
+// The last frame's rows, top part first: `take(firstRow, rows, sourceRow)` is called for each
+// part once its rows are in the single-sampled image from `sourceRow` up, bound for reading. A
+// frame deferred offscreen is drawn now: band by band, or whole when it blurs (the blur needs
+// the whole image), its full-size images let go again afterwards. False when nothing can be
+// read or `take` stops.
+template <class TakeRows>
+bool GlRenderBackend::VisitLastFrame(TakeRows&& take) {
+    if (!rendered || !targetsComplete || (!sceneHoldsFrame && !lastFrame)) return false;
+    const auto takeWholeImage = [&] {
+        // Parts of about a megabyte, so that no reader needs a second whole-frame buffer.
+        const int part = std::clamp(kReadBackPixels / width, 1, height);
+        for (int top = height; top > 0; top -= part) {
+            const int y = std::max(0, top - part);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
+            if (!take(y, top - y, y)) return false;
+        }
+        return true;
+    };
+    if (sceneHoldsFrame) {
+        ResolveImage();
+        return takeWholeImage();
+    }
     const int draws = lastMeshDrawCalls;
+    bool taken = false;
+    if (Blurs(*lastFrame) && DrawWholeLastFrame()) {
+        taken = takeWholeImage();
+        LetGoOfWholeImage();
+    } else {
+        taken = DrawBandsOfLastFrame(take);
+    }
+    lastMeshDrawCalls = draws;
+    return taken;
+}
+
+// The deferred frame, band by band from the top: the world multisampled, averaged into the
+// band-sized image with the UI on top, then handed to `take`.
+template <class TakeRows>
+bool GlRenderBackend::DrawBandsOfLastFrame(TakeRows&& take) {
+    if (!SceneTargetRows(bandHeight)) {
+        targetsComplete = false;
+        return false;
+    }
+    const FrameData& frame = *lastFrame;
     const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
     PrepareForWorld();
-    for (int y = 0; y < height; y += bandHeight) {
+    bool taken = true;
+    for (int y = (height - 1) / bandHeight * bandHeight; y >= 0 && taken; y -= bandHeight) {
         const int rows = std::min(bandHeight, height - y);
         DrawWorld(frame, drawn, *multisample, y);
         ResolveBand(rows, 0);
         PrepareForOverlays(y);
         DrawOverlays(frame, scene->fbo);
-        if (out) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                         out->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4);
-        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
+        taken = take(y, rows, 0);
     }
     glBindVertexArray(0);
-    lastMeshDrawCalls = draws;
+    return taken;
+}
+
+// The deferred blurred frame drawn whole, as a window's is. False, with the band-sized image
+// back, when the full-size images cannot be made (the frame is then read back unblurred).
+bool GlRenderBackend::DrawWholeLastFrame() {
+    if (!SceneTargetRows(height) || !BlurTargetReady()) {
+        LetGoOfWholeImage();
+        return false;
+    }
+    const FrameData& frame = *lastFrame;
+    const FrameBatches drawn = frame.hasCamera ? BuildBatches(frame) : FrameBatches{};
+    PrepareForWorld();
+    DrawWholeImage(frame, drawn, true);
+    return true;
+}
+
+// Back to the band-sized image alone once a blurred frame has been read back offscreen.
+void GlRenderBackend::LetGoOfWholeImage() {
+    if (pingPong->fbo) DeleteTarget(*pingPong);
+    if (!SceneTargetRows(bandHeight)) {
+        targetsComplete = false;
+        return;
+    }
+    // The driver keeps the framebuffer it last drew into until it draws into another: clearing
+    // the band-sized image (whose pixels every band writes anew) frees the full-size ones now.
+    glBindFramebuffer(GL_FRAMEBUFFER, scene->fbo);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 // The band just drawn (`rows` rows of the multisampled target) averaged into the single-sampled
@@ -782,19 +851,33 @@ void GlRenderBackend::DrawOverlays(const FrameData& frame, unsigned target) {
 }
 
 bool GlRenderBackend::ReadPixels(PixelBuffer& out) {
-    if (!rendered || !targetsComplete) return false;
-    if (!sceneHoldsFrame) {
-        if (!lastFrame) return false;
-        out.Resize(width, height);
-        DrawBandsOfLastFrame(&out);
-        return glGetError() == GL_NO_ERROR;
-    }
-    ResolveImage();
+    if (!rendered || !targetsComplete || (!sceneHoldsFrame && !lastFrame)) return false;
     out.Resize(width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
-    return glGetError() == GL_NO_ERROR;
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    const bool read = VisitLastFrame([&](int firstRow, int rows, int sourceRow) {
+        glReadPixels(0, sourceRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data() + static_cast<std::size_t>(firstRow) * stride);
+        return true;
+    });
+    return read && glGetError() == GL_NO_ERROR;
+}
+
+// Each part is read into a buffer of its own size and handed on a row at a time, top row first
+// (GL reads rows bottom up); a GL error stops the read where it happens.
+bool GlRenderBackend::ReadRows(PixelRowSink& sink) {
+    if (!rendered || !targetsComplete || (!sceneHoldsFrame && !lastFrame)) return false;
+    if (!sink.Begin(width, height)) return false;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> part;
+    return VisitLastFrame([&](int, int rows, int sourceRow) {
+        part.resize(static_cast<std::size_t>(rows) * stride);
+        glReadPixels(0, sourceRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+        if (glGetError() != GL_NO_ERROR) return false;
+        for (int row = rows; row-- > 0;)
+            if (!sink.Row(part.data() + static_cast<std::size_t>(row) * stride)) return false;
+        return true;
+    });
 }
 
 void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
@@ -830,7 +913,7 @@ void GlRenderBackend::PresentToWindow(int windowWidth, int windowHeight) {
 }
 
 void GlRenderBackend::Finish() {
-    if (rendered && targetsComplete && !sceneHoldsFrame && lastFrame) DrawBandsOfLastFrame(nullptr);
+    if (!sceneHoldsFrame) VisitLastFrame([](int, int, int) { return true; });
     glFinish();
 }
 

@@ -5,8 +5,10 @@
 // read-back texture, and buffers no longer needed are discarded (glInvalidateFramebuffer) so
 // a tiled GPU need not store them; the blur's second full-size image exists only while frames
 // blur; images beyond a pixel budget are multisampled band by band, and offscreen such an
-// image is never kept whole: reading it back draws it again band by band. Meshes and textures
-// are uploaded on first use and kept by id.
+// image is never kept whole: reading it back draws it again band by band (a blurred one, which
+// the blur needs whole, is drawn whole then and its full-size images let go right after), and
+// a read-back row by row (ReadRows) hands each band on as it is drawn. Meshes and textures are
+// uploaded on first use and kept by id.
 // Mesh items are drawn instanced: each frame their placements go into one instance buffer
 // (sized once, grown only when a frame needs more), and a run of neighbouring items with the
 // same mesh and a material that looks the same is one draw. Needs a current GL context for its
@@ -36,6 +38,7 @@ public:
     const char* name() const override { return "opengl"; }
     void Render(const FrameData& frame) override;
     bool ReadPixels(PixelBuffer& out) override;
+    bool ReadRows(PixelRowSink& sink) override;
 
     // Copies the last frame to the default framebuffer, scaled to `width` x `height` pixels.
     void PresentToWindow(int width, int height);
@@ -65,6 +68,8 @@ public:
     struct Target;
 
 private:
+    // Pixels read back in one go from a whole image: about a megabyte.
+    static constexpr int kReadBackPixels = 256 * 1024;
     GlRenderBackend() = default;
     bool Init(int samples);
     void ResizeTargets(int width, int height);
@@ -81,7 +86,13 @@ private:
     };
     FrameBatches BuildBatches(const FrameData& frame);
     void DrawWorld(const FrameData& frame, const FrameBatches& drawn, const Target& target, int firstRow);
-    void DrawBandsOfLastFrame(PixelBuffer* out);
+    template <class TakeRows>
+    bool VisitLastFrame(TakeRows&& take);
+    template <class TakeRows>
+    bool DrawBandsOfLastFrame(TakeRows&& take);
+    bool DrawWholeLastFrame();
+    void LetGoOfWholeImage();
+    void DrawWholeImage(const FrameData& frame, const FrameBatches& drawn, bool blurred);
     void ResolveBand(int rows, int toRow) const;
     void PrepareForWorld() const;
     void PrepareForOverlays(int firstRow) const;

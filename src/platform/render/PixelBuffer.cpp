@@ -34,6 +34,16 @@ Color PixelBuffer::At(int x, int y) const {
     return Color(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
 }
 
+bool PixelBuffer::SendRows(PixelRowSink& sink) const {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    if (!sink.Begin(width, height)) return false;
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (std::size_t row = static_cast<std::size_t>(height); row-- > 0;)
+        if (!sink.Row(rgba.data() + row * stride)) return false;
+    return true;
+}
+
 bool PixelBuffer::WritePng(const std::string& path) const {
     PixelBuffer copy;
     copy.Resize(width, height);

@@ -1,5 +1,6 @@
 // PixelBuffer: an RGBA8 image read back from the renderer (rows bottom to top, like screen
-// pixels), and writing it as a PNG file.
+// pixels), and writing it as a PNG file. PixelRowSink takes an image a row at a time instead,
+// so that a large one (a screenshot) need not be held whole.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,16 @@
 #include "platform/core/MathUtil.h"
 
 namespace platform {
+
+// Takes an image a row at a time, top row first (the order image files keep them).
+class PixelRowSink {
+public:
+    virtual ~PixelRowSink() = default;
+    // The image's size in pixels, before its first row. False refuses the image.
+    virtual bool Begin(int width, int height) = 0;
+    // The next row down: `width` RGBA8 pixels. False stops the image.
+    virtual bool Row(const std::uint8_t* rgba) = 0;
+};
 
 struct PixelBuffer {
     int width = 0;
@@ -22,9 +33,11 @@ struct PixelBuffer {
 
     // Writes the image as PNG (top row first, as image files expect). False on failure.
     bool WritePng(const std::string& path) const;
-    // The same file, encoded in the buffer's own memory instead of a second full-size image
-    // (a screenshot is a large image); the pixels are gone afterwards, the buffer left empty.
+    // The same file, encoded in the buffer's own memory instead of a second full-size image;
+    // the pixels are gone afterwards, the buffer left empty.
     bool WritePngInPlace(const std::string& path);
+    // Hands the image to `sink`, top row first. False when it is empty or the sink stops.
+    bool SendRows(PixelRowSink& sink) const;
 };
 
 }  // namespace platform

@@ -15,4 +15,9 @@ void FrameData::Clear() {
     blur = false;
 }
 
+bool RenderBackend::ReadRows(PixelRowSink& sink) {
+    PixelBuffer pixels;
+    return ReadPixels(pixels) && pixels.SendRows(sink);
+}
+
 }  // namespace platform

@@ -84,6 +84,10 @@ public:
     virtual void Render(const FrameData& frame) = 0;
     // The last rendered frame, including the UI.
     virtual bool ReadPixels(PixelBuffer& out) = 0;
+    // The same image handed to `sink` a few rows at a time, top row first, for a back end that
+    // need not hold it whole; by default it is read whole and then handed over. False when
+    // there is nothing to read, the read fails part-way or the sink stops.
+    virtual bool ReadRows(PixelRowSink& sink);
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
+#include "platform/render/PngRowWriter.h"
 #include "platform/scene/Engine.h"
 
 namespace platform {
@@ -585,13 +586,15 @@ void Renderer::SortByState(std::vector<DrawItem>& items, SortMemory& memory) {
 
 bool Renderer::ReadPixels(PixelBuffer& out) { return activeBackend->ReadPixels(out); }
 
+// The rows go into the file as the back end reads them, so no copy of the whole frame is made.
 bool Renderer::SaveScreenshot(const std::string& path) {
-    PixelBuffer pixels;
-    if (!ReadPixels(pixels)) {
+    PngRowWriter png(path);
+    const bool read = activeBackend->ReadRows(png);
+    if (!read && !png.writeFailed()) {
         Log::Error("Screenshot: nothing has been rendered yet");
         return false;
     }
-    if (!pixels.WritePngInPlace(path)) {
+    if (!read || !png.Finish()) {
         Log::Error("Screenshot: could not write " + path);
         return false;
     }

@@ -1,0 +1,151 @@
+// Writing a PNG a row at a time: the file decodes to exactly the pixels the whole-image writer's
+// file decodes to, whatever filters the rows pick and however many data chunks it takes, and a
+// write that fails part-way leaves no file under the final name (nor a temporary one).
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/render/PngRowWriter.h"
+
+using platform::PixelBuffer;
+using platform::PngRowWriter;
+
+namespace {
+
+// Flat runs, gradients and noise, so that rows pick different filters; `noise` of 1 is noise
+// throughout (it hardly compresses, so the data takes several chunks).
+PixelBuffer Picture(int w, int h, int noise = 0) {
+    PixelBuffer p;
+    p.Resize(w, h);
+    unsigned seed = 11;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            seed = seed * 1103515245u + 12345u;
+            const bool noisy = noise == 1 || (y / 3) % 3 == 2;
+            px[0] = static_cast<std::uint8_t>(noisy ? seed >> 24 : x * 5);
+            px[1] = static_cast<std::uint8_t>(noise == 1 ? seed >> 16 : y * 9);
+            px[2] = static_cast<std::uint8_t>(x < w / 2 ? 200 : (x * y) & 0xff);
+            px[3] = static_cast<std::uint8_t>(y == 0 ? 128 : 255);
+        }
+    return p;
+}
+
+// The decoded file, rows top first; empty when it does not decode.
+std::vector<unsigned char> Decode(const std::filesystem::path& file, int& w, int& h) {
+    int n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!data) return {};
+    std::vector<unsigned char> pixels(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    return pixels;
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class PngRowWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("pngrows-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) {
+    struct Case {
+        int w, h, noise;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{5, 1, 0}, Case{1, 6, 0}, Case{37, 23, 0}, Case{400, 300, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const PixelBuffer picture = Picture(c.w, c.h, c.noise);
+        PngRowWriter png((dir / "rows.png").string());
+        ASSERT_TRUE(picture.SendRows(png));
+        ASSERT_TRUE(png.Finish());
+        PixelBuffer whole = picture;
+        ASSERT_TRUE(whole.WritePngInPlace((dir / "whole.png").string()));
+
+        int w = 0, h = 0, wholeW = 0, wholeH = 0;
+        const std::vector<unsigned char> rows = Decode(dir / "rows.png", w, h);
+        const std::vector<unsigned char> expected = Decode(dir / "whole.png", wholeW, wholeH);
+        ASSERT_FALSE(rows.empty()) << stbi_failure_reason();
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_TRUE(rows == expected) << "the same pixels as the whole image's file";
+        if (c.noise) {
+            EXPECT_GT(std::filesystem::file_size(dir / "rows.png"), 2u * 64u * 1024u) << "several data chunks";
+        }
+        EXPECT_EQ(FilesIn(dir).size(), 2u) << "no temporary file is left";
+    }
+}
+
+TEST_F(PngRowWriterTest, AWriteThatFailsPartWayLeavesNoFileUnderTheFinalName) {
+    const PixelBuffer picture = Picture(400, 300, 1);  // 480 KB, half of it noise
+    const auto file = dir / "shot.png";
+    {
+        SCOPED_TRACE("a folder that does not exist");
+        PngRowWriter png((dir / "missing" / "shot.png").string());
+        EXPECT_FALSE(picture.SendRows(png));
+        EXPECT_TRUE(png.writeFailed());
+    }
+    {
+        SCOPED_TRACE("a device that takes nothing");
+        PngRowWriter png("/dev/full");
+        EXPECT_FALSE(picture.SendRows(png) && png.Finish());
+        EXPECT_TRUE(png.writeFailed());
+    }
+    {
+        SCOPED_TRACE("the disk fills up part-way");
+        // The file size limit stands in for a full disk: writes past it fail with EFBIG.
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 100 * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        PngRowWriter png(file.string());
+        const bool sent = picture.SendRows(png);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_FALSE(sent) << "a row's write fails, long before the last";
+        EXPECT_TRUE(png.writeFailed());
+        EXPECT_FALSE(png.Finish());
+    }
+    {
+        SCOPED_TRACE("the rows stop coming");
+        PngRowWriter png(file.string());
+        ASSERT_TRUE(png.Begin(picture.width, picture.height));
+        for (int y = 0; y < 100; ++y) ASSERT_TRUE(png.Row(picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4));
+        EXPECT_FALSE(png.writeFailed());
+    }
+    EXPECT_TRUE(FilesIn(dir).empty()) << "neither the file nor a temporary one";
+
+    std::ofstream(file) << "an older screenshot";
+    {
+        PngRowWriter png(file.string());
+        ASSERT_TRUE(png.Begin(2, 2));
+        EXPECT_FALSE(png.Finish()) << "two rows are missing";
+    }
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "an older screenshot")
+        << "a failed write leaves the file before it as it was";
+    EXPECT_EQ(FilesIn(dir).size(), 1u);
+}
