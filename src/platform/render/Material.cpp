@@ -17,7 +17,9 @@ constexpr std::string_view kMainTex = "_MainTex";
 auto LookOf(const Material& m) {
     const Color c = m.FinalColor();
     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    return std::tuple(reinterpret_cast<std::uintptr_t>(m.mainTexture.get()), m.doubleSided, m.unlit, bits(c.r), bits(c.g), bits(c.b),
+    // The texture by its number, not its address: the key orders the draws, which must not
+    // change from run to run.
+    return std::tuple(m.mainTexture ? m.mainTexture->id() : std::uint64_t{0}, m.doubleSided, m.unlit, bits(c.r), bits(c.g), bits(c.b),
                       bits(c.a), bits(m.emissionColor.r), bits(m.emissionColor.g), bits(m.emissionColor.b), bits(m.mainTextureScale.x),
                       bits(m.mainTextureScale.y), bits(m.mainTextureOffset.x), bits(m.mainTextureOffset.y));
 }

@@ -37,6 +37,10 @@ const Material& DefaultMaterial() {
 
 const Material& MaterialOf(const MeshRenderer& r) { return r.sharedMaterial ? *r.sharedMaterial : DefaultMaterial(); }
 
+// Meshes are ordered by their number, not their address, so that the draw order (and with it
+// which of two equally near surfaces wins a pixel) is the same on every run.
+std::uint64_t MeshOrder(const Mesh* mesh) { return mesh ? mesh->id() : 0; }
+
 // Opaque items draw queue by queue; within one, grouped by look (its key), then mesh, so that
 // items the back end can draw as one batch (same mesh, same look, any placement) are
 // neighbours; registry order breaks ties. Two looks sharing a key could only interleave,
@@ -44,7 +48,7 @@ const Material& MaterialOf(const MeshRenderer& r) { return r.sharedMaterial ? *r
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
-    if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+    if (a.mesh != b.mesh) return MeshOrder(a.mesh) < MeshOrder(b.mesh);
     return a.sequence < b.sequence;
 }
 
@@ -254,7 +258,7 @@ bool Renderer::PlacedBefore(std::uint32_t a, std::uint32_t b) const {
     const MeshBounds& y = meshBounds[b];
     if (x.placedQueue != y.placedQueue) return x.placedQueue < y.placedQueue;
     if (x.placedLook != y.placedLook) return x.placedLook < y.placedLook;
-    if (x.placedMesh != y.placedMesh) return std::less<>()(x.placedMesh, y.placedMesh);
+    if (x.placedMesh != y.placedMesh) return MeshOrder(x.placedMesh) < MeshOrder(y.placedMesh);
     return a < b;
 }
 
@@ -572,11 +576,12 @@ void Renderer::SortByState(std::vector<DrawItem>& items, SortMemory& memory) {
     // built in the other buffer, which then takes the list's place.
     memory.keys.clear();
     for (std::size_t i = 0; i < items.size(); ++i)
-        memory.keys.push_back(SortKey{items[i].lookKey, items[i].mesh, items[i].sequence, static_cast<std::uint32_t>(i), items[i].queue});
+        memory.keys.push_back(
+            SortKey{items[i].lookKey, MeshOrder(items[i].mesh), items[i].sequence, static_cast<std::uint32_t>(i), items[i].queue});
     std::sort(memory.keys.begin(), memory.keys.end(), [](const SortKey& a, const SortKey& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.lookKey != b.lookKey) return a.lookKey < b.lookKey;
-        if (a.mesh != b.mesh) return std::less<>()(a.mesh, b.mesh);
+        if (a.meshOrder != b.meshOrder) return a.meshOrder < b.meshOrder;
         return a.sequence < b.sequence;
     });
     memory.sorted.clear();

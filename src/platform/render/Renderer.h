@@ -174,7 +174,7 @@ private:
     FrameData frame;
     struct SortKey {
         std::uint64_t lookKey;
-        const Mesh* mesh;
+        std::uint64_t meshOrder;
         std::uint32_t sequence;
         std::uint32_t index;
         std::uint8_t queue;

@@ -1,9 +1,11 @@
 // The frame's gather keeps its records in draw order and looks only at what changed while the
 // camera holds still; whatever happens to the scene, it must hand the back end the same items in
 // the same order as the plain gather, which works out every box afresh and sorts every list.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -198,5 +200,38 @@ TEST_F(GatherOrderTest, WhileTheCameraHoldsStillEachItemShowsWhereItsThingIsNow)
             renderer.GatherPlainFrame(plain);
             ASSERT_EQ(FirstDifference(renderer.lastFrame(), plain), "") << c.what << ", frame " << frame;
         }
+    }
+}
+
+// Items that tie on queue and look draw in the order of their meshes' numbers, never of where
+// the meshes sit in memory: otherwise the order, and with it which of two equally near surfaces
+// wins a pixel, would change from run to run.
+TEST(GatherOrderByNumberTest, MeshesOrderByTheirNumberNotTheirAddress) {
+    // Two meshes side by side, the one made first at the higher address.
+    std::array<std::optional<Mesh>, 2> slots;
+    slots[1].emplace(mesh_detail::BuildRoundedBox(Vector3(0.5f), 0.0f, 1));
+    slots[0].emplace(mesh_detail::BuildRoundedBox(Vector3(0.5f), 0.0f, 1));
+    const Mesh& madeFirst = *slots[1];
+    const Mesh& madeSecond = *slots[0];
+    ASSERT_LT(madeFirst.id(), madeSecond.id());
+    ASSERT_TRUE(std::less<>()(&madeSecond, &madeFirst));
+
+    testing_support::TestWorld world;
+    world.Create("Camera")->AddComponent<Camera>()->transform()->SetPosition(Vector3(0, 0, -6));
+    const auto look = std::make_shared<Material>(Color(0.4f, 0.6f, 0.8f, 1.0f));
+    // The second mesh's thing comes first in the registry: only the meshes' order puts the
+    // other one first.
+    for (const Mesh* mesh : {&madeSecond, &madeFirst}) {
+        auto* r = world.Create("Thing")->AddComponent<MeshRenderer>();
+        r->mesh = MeshPtr(mesh, [](const Mesh*) {});  // the slots own them
+        r->sharedMaterial = look;
+    }
+    world.Step();
+    FrameData plain;
+    Renderer::Of(world.engine()).GatherPlainFrame(plain);
+    for (const FrameData* frame : {&Renderer::Of(world.engine()).lastFrame(), static_cast<const FrameData*>(&plain)}) {
+        ASSERT_EQ(frame->opaque.size(), 2u);
+        EXPECT_EQ(frame->opaque[0].mesh, &madeFirst);
+        EXPECT_EQ(frame->opaque[1].mesh, &madeSecond);
     }
 }

@@ -4,7 +4,6 @@
 // after its second image has been let go, an image bigger than the multisampled target is drawn
 // band by band and looks the same (and offscreen keeps no full-size image for it), and steady
 // frames allocate nothing.
-#include <malloc.h>
 
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "RenderFixture.h"
 #include "support/AllocCounter.h"
+#include "support/HeapBytes.h"
 
 using namespace platform;
 using render_testing::kBackground;
@@ -129,10 +129,7 @@ TEST_F(MultisampleTest, AnImageBiggerThanTheSampleBudgetIsDrawnInBandsAndLooksTh
 // targets are the multisampled band and a band-sized image, never the whole 8 MB image nor
 // 1080p's 66 MB of samples.
 TEST_F(MultisampleTest, AnOffscreen1080pFrameKeepsOnlyBandSizedTargets) {
-    const auto heapBytes = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
-    };
+    const auto heapBytes = testing_support::HeapBytes;
     const std::size_t before = heapBytes();
     ASSERT_TRUE(gl().PrepareTargets(1920, 1080));
     const std::size_t grown = heapBytes() - std::min(before, heapBytes());

@@ -3,7 +3,6 @@
 // or whole; a blurred frame drawn in bands makes its full-size images only while it is read
 // back; and a screenshot that cannot be read or written fails with its log line and leaves no
 // file.
-#include <malloc.h>
 
 #include <epoxy/gl.h>
 
@@ -17,6 +16,7 @@
 #include "platform/render/CameraBlur.h"
 #include "platform/ui/UiDrawList.h"
 #include "RenderFixture.h"
+#include "support/HeapBytes.h"
 
 using namespace platform;
 using render_testing::kBackground;
@@ -92,20 +92,7 @@ protected:
     CameraBlur* blur = nullptr;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // AddressSanitizer's own count
-#endif
-
-// Bytes the process has allocated now (AddressSanitizer keeps its own heap, which malloc's
-// statistics do not see).
-std::size_t HeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
+using testing_support::HeapBytes;
 
 // Records how many rows it was given; raises a GL error at its first row.
 struct FaultingSink final : PixelRowSink {
