@@ -338,8 +338,17 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::MeshOf(const Mesh& mesh) {
     FloatAttribute(0, 4, sizeof(Vertex), 0);                  // position, normal x
     FloatAttribute(1, 4, sizeof(Vertex), 4 * sizeof(float));  // normal y and z, uv
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    // Nearly every mesh has fewer than 65,536 vertices: its indices go up in half the memory.
+    if (mesh.vertices.size() <= 0x10000u) {
+        shortIndices.assign(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)), shortIndices.data(),
+                     GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_INT;
+    }
     g.indexCount = static_cast<int>(mesh.indices.size());
     // The mesh is the caller's, shared and const to us; letting its data go is what it asked
     // for by turning the release on.
@@ -749,7 +758,7 @@ void GlRenderBackend::DrawBatches(BatchRange range, bool blended) {
             culling = !b.material->doubleSided;
             culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr, b.count);
         ++lastMeshDrawCalls;
     }
     glDepthMask(GL_TRUE);

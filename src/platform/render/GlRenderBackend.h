@@ -131,7 +131,9 @@ private:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+        unsigned indexType = 0;  // GL_UNSIGNED_SHORT when every vertex has a 16-bit number
     };
+    std::vector<std::uint16_t> shortIndices;  // a mesh's indices on their way to the GPU
     // What one mesh item hands the shader: the first three rows of its model matrix.
     struct Instance {
         float modelRows[12];

@@ -485,3 +485,28 @@ TEST(NullRendererTest, ScreenshotsArePlainBackground) {
     EXPECT_TRUE(renderer.SaveScreenshot(path.string()));
     EXPECT_TRUE(std::filesystem::exists(path));
 }
+
+// Meshes go up with 16-bit indices when every vertex can be numbered so, and with 32-bit ones
+// otherwise: a triangle made of vertices past the 65,536th still shows where it should.
+TEST_F(RenderingTest, TrianglesShowWhetherTheirVerticesNeedSixteenOrThirtyTwoBitNumbers) {
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{70000}}) {
+        SCOPED_TRACE(padding == 0 ? "a small mesh" : "a mesh past 16 bits");
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices.resize(padding, Vertex{Vector3(0.0f), Vector3(0, 0, -1), Vector2(0.0f)});  // never drawn
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        // A square facing the camera, wound as our outward faces are.
+        for (const Vector3& p : {Vector3(-1, -1, 0), Vector3(-1, 1, 0), Vector3(1, 1, 0), Vector3(1, -1, 0)})
+            mesh->vertices.push_back(Vertex{p, Vector3(0, 0, -1), Vector2(0.0f)});
+        mesh->indices = {first, first + 1, first + 2, first, first + 2, first + 3};
+        mesh->RecalculateBounds();
+        GameObject* go = world.Create("Square");
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->material().color = Color(1, 0, 0, 1);
+        r->material().unlit = true;
+        Render();
+        EXPECT_TRUE(Near(Centre(), Color(1, 0, 0, 1)));
+        EXPECT_TRUE(Near(pixels.At(1, 1), kBackground));
+        go->SetActive(false);
+    }
+}
