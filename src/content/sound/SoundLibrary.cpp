@@ -144,43 +144,50 @@ void SoundLibrary::Synthesise(std::size_t index) {
     const Signal signal = RecipeAt(index).make();
     std::vector<std::int16_t> pcm(signal.samples().size());
     std::transform(signal.samples().begin(), signal.samples().end(), pcm.begin(), platform::AudioClip::ToPcm);
-    bool keepCopy = false;
-    {
-        std::lock_guard lock(mutex);
-        keepCopy = cacheWriteWanted;
-    }
-    // The cache is written from copies: the main thread may take the samples any time.
-    std::vector<std::int16_t> copy = keepCopy ? pcm : std::vector<std::int16_t>{};
     bool last = false;
+    bool writeCache = false;
     {
         std::lock_guard lock(mutex);
         slots[index].pcm = std::move(pcm);
-        slots[index].forCache = std::move(copy);
         slots[index].done = true;
         ++doneCount;
         ++synthesised;
         last = doneCount == ClipCount();
+        writeCache = cacheWriteWanted;
     }
     changed.notify_all();
     // The job that finishes the set writes the cache, so it does not wait on the frame loop.
-    if (last && keepCopy) WriteCache();
+    if (last && writeCache) WriteCache();
 }
 
+// Written from the samples themselves, not from copies of them: a clip already handed over is
+// only read from here on (by the mixer and by this writer), and one still in its slot is held
+// here while it is written, the main thread taking it once it is back.
 void SoundLibrary::WriteCache() {
-    std::vector<platform::AudioClip> copies(ClipCount());
+    std::vector<platform::AudioClip> held(ClipCount());
+    std::vector<const platform::AudioClip*> clips(ClipCount());
     {
         std::lock_guard lock(mutex);
         for (std::size_t i = 0; i < ClipCount(); ++i) {
-            copies[i] = EmptyClip(ClipAt(i).name);
-            copies[i].samples = std::move(slots[i].forCache);
+            if (handedOver[i]) {
+                clips[i] = &ClipAt(i);
+                continue;
+            }
+            held[i] = EmptyClip(ClipAt(i).name);
+            held[i].samples = std::move(slots[i].pcm);
+            slots[i].beingWritten = true;
+            clips[i] = &held[i];
         }
     }
-    std::vector<const platform::AudioClip*> clips;
-    for (const platform::AudioClip& clip : copies) clips.push_back(&clip);
     std::string reason;
     const bool saved = SoundCache::Save(CacheFile(), {catalogue.generatorVersion, kSampleRate}, clips, reason);
     {
         std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < ClipCount(); ++i) {
+            if (!slots[i].beingWritten) continue;
+            slots[i].pcm = std::move(held[i].samples);
+            slots[i].beingWritten = false;
+        }
         cacheWriteDone = true;
         if (saved)
             notes.push_back({platform::LogLevel::Info, "Sound cache: wrote " + std::to_string(clips.size()) + " clips to " +
@@ -196,7 +203,7 @@ void SoundLibrary::WriteCache() {
 
 void SoundLibrary::HandOver(std::size_t upTo, std::unique_lock<std::mutex>& lock) {
     for (std::size_t i = 0; i < upTo; ++i) {
-        if (handedOver[i] || !slots[i].done) continue;
+        if (handedOver[i] || !slots[i].done || slots[i].beingWritten) continue;
         ClipAt(i).samples = std::move(slots[i].pcm);
         handedOver[i] = true;
         ++handedOverCount;

@@ -6,8 +6,9 @@
 // effects first, which the scene needs when it is built, then the music, which the music cycle
 // takes when it is ready. Workers only synthesise into their own buffers; the finished samples
 // are moved into the clips on the main thread (WaitForEffects, Update, WaitForAll), so the
-// mixer never sees a clip change under it. Generation is deterministic (fixed seeds), so the
-// clips are the same on every start and whichever thread made them.
+// mixer never sees a clip change under it. A clip never changes once handed over, so the cache
+// writer reads it in place. Generation is deterministic (fixed seeds), so the clips are the
+// same on every start and whichever thread made them.
 //
 // With a cache folder, the clips are read from the sound cache there when it is valid for this
 // generator, and otherwise synthesised and the cache written again (see SoundCache).
@@ -76,8 +77,8 @@ public:
 private:
     struct Slot {
         std::vector<std::int16_t> pcm;
-        std::vector<std::int16_t> forCache;  // a copy while a cache write is due
         bool done = false;
+        bool beingWritten = false;  // the cache writer holds the samples for now
     };
 
     std::size_t ClipCount() const { return effectClips.size() + musicClips.size(); }
@@ -102,7 +103,7 @@ private:
     std::filesystem::path cacheFolder;
     std::vector<platform::AudioClip> effectClips;
     std::vector<platform::AudioClip> musicClips;
-    std::vector<bool> handedOver;  // main thread only
+    std::vector<bool> handedOver;  // set by the main thread under `mutex`; the cache writer reads it
     std::size_t handedOverCount = 0;
 
     // Shared with the workers, under `mutex`.
