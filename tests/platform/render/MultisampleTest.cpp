@@ -16,46 +16,13 @@
 #include "support/HeapBytes.h"
 
 using namespace platform;
-using render_testing::kBackground;
-using render_testing::Near;
+using namespace render_testing;
 
 namespace {
 
-constexpr int kSamples = 4;
-const Color kRed{1, 0, 0, 1};
-const Color kWhite{1, 1, 1, 1};
-
-class MultisampleTest : public render_testing::RenderFixture {
+// The tilted square's edges are where multisampling shows.
+class MultisampleTest : public TiltedSquareFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        if (IsSkipped()) return;
-        UseSamples(kSamples);
-        // A red square turned 30 degrees: slanted edges on the blue background.
-        AddBox("Tilted", Vector3(0), Vector3(2.5f), kRed)->transform()->SetEulerAngles(Vector3(0, 0, 30));
-        // A white UI square in the bottom-left corner, pixels 2..12.
-        UiQuad q;
-        q.corners[0] = {2, 2};
-        q.corners[1] = {12, 2};
-        q.corners[2] = {12, 12};
-        q.corners[3] = {2, 12};
-        q.color = kWhite;
-        ui.quads.push_back(q);
-        renderer->AddOverlay(&ui);
-    }
-
-    void TearDown() override {
-        if (renderer) renderer->RemoveOverlay(&ui);
-    }
-
-    void UseSamples(int samples) {
-        auto gl = GlRenderBackend::Create(samples);
-        ASSERT_NE(gl, nullptr);
-        renderer->SetBackend(std::move(gl));
-    }
-
-    GlRenderBackend& gl() { return static_cast<GlRenderBackend&>(renderer->backend()); }
-
     // Pixels that are neither the square's red nor the background: only edges can make them.
     int BlendedPixels() const {
         int count = 0;
@@ -64,8 +31,6 @@ protected:
                 if (!Near(pixels.At(x, y), kRed) && !Near(pixels.At(x, y), kBackground) && !Near(pixels.At(x, y), kWhite)) ++count;
         return count;
     }
-
-    UiDrawList ui;
 };
 
 }  // namespace

@@ -14,28 +14,13 @@
 #include <stb_image_write.h>
 
 #include "platform/render/PixelBuffer.h"
+#include "TestPicture.h"
 
 using platform::PixelBuffer;
 
 namespace {
 
-// Flat runs, gradients and noise, so that rows pick different filters.
-PixelBuffer Picture(int w, int h) {
-    PixelBuffer p;
-    p.Resize(w, h);
-    unsigned seed = 7;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-            seed = seed * 1103515245u + 12345u;
-            const bool noisy = (y / 3) % 3 == 2;
-            px[0] = static_cast<std::uint8_t>(noisy ? seed >> 24 : x * 5);
-            px[1] = static_cast<std::uint8_t>(y * 9);
-            px[2] = static_cast<std::uint8_t>(x < w / 2 ? 200 : (x * y) & 0xff);
-            px[3] = static_cast<std::uint8_t>(y == 0 ? 128 : 255);
-        }
-    return p;
-}
+using render_testing::Picture;
 
 std::string Reference(const PixelBuffer& p) {
     const int stride = p.width * 4;

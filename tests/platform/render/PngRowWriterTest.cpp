@@ -15,30 +15,14 @@
 #include <unistd.h>
 
 #include "platform/render/PngRowWriter.h"
+#include "TestPicture.h"
 
 using platform::PixelBuffer;
 using platform::PngRowWriter;
 
 namespace {
 
-// Flat runs, gradients and noise, so that rows pick different filters; `noise` of 1 is noise
-// throughout (it hardly compresses, so the data takes several chunks).
-PixelBuffer Picture(int w, int h, int noise = 0) {
-    PixelBuffer p;
-    p.Resize(w, h);
-    unsigned seed = 11;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-            seed = seed * 1103515245u + 12345u;
-            const bool noisy = noise == 1 || (y / 3) % 3 == 2;
-            px[0] = static_cast<std::uint8_t>(noisy ? seed >> 24 : x * 5);
-            px[1] = static_cast<std::uint8_t>(noise == 1 ? seed >> 16 : y * 9);
-            px[2] = static_cast<std::uint8_t>(x < w / 2 ? 200 : (x * y) & 0xff);
-            px[3] = static_cast<std::uint8_t>(y == 0 ? 128 : 255);
-        }
-    return p;
-}
+using render_testing::Picture;
 
 // The decoded file, rows top first; empty when it does not decode.
 std::vector<unsigned char> Decode(const std::filesystem::path& file, int& w, int& h) {
@@ -72,11 +56,12 @@ protected:
 
 TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) {
     struct Case {
-        int w, h, noise;
+        int w, h;
+        bool allNoise;
     };
-    for (const Case& c : {Case{1, 1, 0}, Case{5, 1, 0}, Case{1, 6, 0}, Case{37, 23, 0}, Case{400, 300, 1}}) {
+    for (const Case& c : {Case{1, 1, false}, Case{5, 1, false}, Case{1, 6, false}, Case{37, 23, false}, Case{400, 300, true}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const PixelBuffer picture = Picture(c.w, c.h, c.noise);
+        const PixelBuffer picture = Picture(c.w, c.h, c.allNoise);
         PngRowWriter png((dir / "rows.png").string());
         ASSERT_TRUE(picture.SendRows(png));
         ASSERT_TRUE(png.Finish());
@@ -90,7 +75,7 @@ TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) 
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
         EXPECT_TRUE(rows == expected) << "the same pixels as the whole image's file";
-        if (c.noise) {
+        if (c.allNoise) {
             EXPECT_GT(std::filesystem::file_size(dir / "rows.png"), 2u * 64u * 1024u) << "several data chunks";
         }
         EXPECT_EQ(FilesIn(dir).size(), 2u) << "no temporary file is left";
@@ -98,7 +83,7 @@ TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) 
 }
 
 TEST_F(PngRowWriterTest, AWriteThatFailsPartWayLeavesNoFileUnderTheFinalName) {
-    const PixelBuffer picture = Picture(400, 300, 1);  // 480 KB, half of it noise
+    const PixelBuffer picture = Picture(400, 300, true);  // 480 KB, half of it noise
     const auto file = dir / "shot.png";
     {
         SCOPED_TRACE("a folder that does not exist");

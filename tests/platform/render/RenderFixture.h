@@ -15,6 +15,7 @@
 #include "platform/render/HeadlessGlContext.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiDrawList.h"
 #include "support/TestWorld.h"
 
 namespace render_testing {
@@ -78,5 +79,45 @@ inline ::testing::AssertionResult Near(const Color& actual, const Color& expecte
                                                  << ", " << expected.g << ", " << expected.b << ")";
     return ::testing::AssertionSuccess();
 }
+
+inline const Color kRed{1, 0, 0, 1};
+inline const Color kWhite{1, 1, 1, 1};
+
+// A red square turned 30 degrees (slanted edges on the background, for the samples to average)
+// and a white UI square over pixels 2..12 from the bottom-left corner, drawn through a
+// multisampling back end.
+class TiltedSquareFixture : public RenderFixture {
+protected:
+    static constexpr int kSamples = 4;
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
+        UseSamples(kSamples);
+        AddBox("Tilted", Vector3(0), Vector3(2.5f), kRed)->transform()->SetEulerAngles(Vector3(0, 0, 30));
+        UiQuad q;
+        q.corners[0] = {2, 2};
+        q.corners[1] = {12, 2};
+        q.corners[2] = {12, 12};
+        q.corners[3] = {2, 12};
+        q.color = kWhite;
+        ui.quads.push_back(q);
+        renderer->AddOverlay(&ui);
+    }
+
+    void TearDown() override {
+        if (renderer) renderer->RemoveOverlay(&ui);
+    }
+
+    void UseSamples(int samples) {
+        auto backend = GlRenderBackend::Create(samples);
+        ASSERT_NE(backend, nullptr);
+        renderer->SetBackend(std::move(backend));
+    }
+
+    GlRenderBackend& gl() { return static_cast<GlRenderBackend&>(renderer->backend()); }
+
+    UiDrawList ui;
+};
 
 }  // namespace render_testing

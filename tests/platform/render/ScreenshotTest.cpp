@@ -19,46 +19,19 @@
 #include "support/HeapBytes.h"
 
 using namespace platform;
-using render_testing::kBackground;
-using render_testing::Near;
+using namespace render_testing;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1};
-const Color kWhite{1, 1, 1, 1};
-
-class ScreenshotTest : public render_testing::RenderFixture {
+class ScreenshotTest : public TiltedSquareFixture {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
+        TiltedSquareFixture::SetUp();
         if (IsSkipped()) return;
-        UseSamples(4);
-        // A red square turned 30 degrees, so that edges are averaged and blurred.
-        AddBox("Tilted", Vector3(0), Vector3(2.5f), kRed)->transform()->SetEulerAngles(Vector3(0, 0, 30));
-        UiQuad q;  // white, pixels 2..12 from the bottom-left corner
-        q.corners[0] = {2, 2};
-        q.corners[1] = {12, 2};
-        q.corners[2] = {12, 12};
-        q.corners[3] = {2, 12};
-        q.color = kWhite;
-        ui.quads.push_back(q);
-        renderer->AddOverlay(&ui);
         blur = camera->gameObject()->AddComponent<CameraBlur>();
         blur->blurSize = 60.0f;
         blur->SetEnabled(false);
     }
-
-    void TearDown() override {
-        if (renderer) renderer->RemoveOverlay(&ui);
-    }
-
-    void UseSamples(int samples) {
-        auto backend = GlRenderBackend::Create(samples);
-        ASSERT_NE(backend, nullptr);
-        renderer->SetBackend(std::move(backend));
-    }
-
-    GlRenderBackend& gl() { return static_cast<GlRenderBackend&>(renderer->backend()); }
 
     // The decoded file turned back to screen rows (bottom up), as a PixelBuffer.
     static PixelBuffer Decode(const std::filesystem::path& file) {
@@ -88,7 +61,6 @@ protected:
         return count;
     }
 
-    UiDrawList ui;
     CameraBlur* blur = nullptr;
 };
 
