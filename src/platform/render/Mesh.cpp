@@ -10,6 +10,23 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 
 Mesh::Mesh() : meshId(g_nextMeshId.fetch_add(1)) {}
 
+Mesh::Mesh(const Mesh& other)
+    : vertices(other.vertices),
+      indices(other.indices),
+      boundsMin(other.boundsMin),
+      boundsMax(other.boundsMax),
+      meshId(g_nextMeshId.fetch_add(1)) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    vertices = other.vertices;
+    indices = other.indices;
+    boundsMin = other.boundsMin;
+    boundsMax = other.boundsMax;
+    meshId = g_nextMeshId.fetch_add(1);
+    return *this;
+}
+
 void Mesh::ReleaseCpuCopy() {
     std::vector<Vertex>().swap(vertices);
     std::vector<std::uint32_t>().swap(indices);

@@ -19,6 +19,12 @@ struct Vertex {
 class Mesh {
 public:
     Mesh();
+    // A copy is a mesh of its own, with its own id, so that a back end never draws a changed
+    // copy with the original's uploaded triangles. A moved mesh keeps its id.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) noexcept = default;
+    Mesh& operator=(Mesh&&) noexcept = default;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle, outward faces wound by cross(b-a, c-a)

@@ -510,3 +510,18 @@ TEST_F(RenderingTest, TrianglesShowWhetherTheirVerticesNeedSixteenOrThirtyTwoBit
         go->SetActive(false);
     }
 }
+
+// A copy of a mesh that was drawn, then changed, draws its own triangles, not the original's
+// (back ends keep what they uploaded by the mesh's id).
+TEST_F(RenderingTest, AChangedCopyOfADrawnMeshDrawsItsOwnTriangles) {
+    MeshRenderer* square = AddBox("Original", Vector3(0), Vector3(1.0f), Color(1, 0, 0, 1));
+    Render();
+    ASSERT_TRUE(Near(Centre(), Color(1, 0, 0, 1)));
+    auto copy = std::make_shared<Mesh>(*square->mesh);
+    for (Vertex& v : copy->vertices) v.position.x -= 1.5f;  // to the left of the middle
+    copy->RecalculateBounds();
+    square->mesh = copy;
+    Render();
+    EXPECT_TRUE(Near(Centre(), kBackground));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 12, kHeight / 2), Color(1, 0, 0, 1))) << "the copy shows where its vertices are";
+}
