@@ -17,6 +17,26 @@ Texture::Texture(int width, int height)
       rgba(static_cast<std::size_t>(texWidth) * static_cast<std::size_t>(texHeight) * 4, 255),
       textureId(g_nextTextureId.fetch_add(1)) {}
 
+Texture::Texture(const Texture& other)
+    : wrap(other.wrap),
+      smooth(other.smooth),
+      texWidth(other.texWidth),
+      texHeight(other.texHeight),
+      rgba(other.rgba),
+      textureId(g_nextTextureId.fetch_add(1)) {}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other) return *this;
+    wrap = other.wrap;
+    smooth = other.smooth;
+    texWidth = other.texWidth;
+    texHeight = other.texHeight;
+    rgba = other.rgba;
+    changeVersion = 1;
+    textureId = g_nextTextureId.fetch_add(1);
+    return *this;
+}
+
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= texWidth || y >= texHeight || rgba.empty()) return;
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texWidth) + static_cast<std::size_t>(x)) * 4;

@@ -15,6 +15,12 @@ enum class TextureWrap { Repeat, Clamp };
 class Texture {
 public:
     Texture(int width, int height);
+    // A copy is a texture of its own, with its own id, so that changing it never changes what
+    // the back end uploaded for the original. A moved texture keeps its id.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
 
     int width() const { return texWidth; }
     int height() const { return texHeight; }

@@ -525,3 +525,25 @@ TEST_F(RenderingTest, AChangedCopyOfADrawnMeshDrawsItsOwnTriangles) {
     EXPECT_TRUE(Near(Centre(), kBackground));
     EXPECT_TRUE(Near(pixels.At(kWidth / 2 - 12, kHeight / 2), Color(1, 0, 0, 1))) << "the copy shows where its vertices are";
 }
+
+// Changing a copy of a drawn texture leaves the original's pixels on screen as they were (back
+// ends keep what they uploaded by the texture's id and version).
+TEST_F(RenderingTest, AChangedCopyOfADrawnTextureLeavesTheOriginalAsItWas) {
+    auto original = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) original->SetPixel(x, y, Color(1, 0, 0, 1));
+    MeshRenderer* left = AddBox("Left", Vector3(-1.2f, 0, 0), Vector3(1.0f), Color(1, 1, 1, 1));
+    left->material().mainTexture = original;
+    Render();
+    const int leftX = kWidth / 2 - 10;
+    ASSERT_TRUE(Near(pixels.At(leftX, kHeight / 2), Color(1, 0, 0, 1)));
+    auto copy = std::make_shared<Texture>(*original);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) copy->SetPixel(x, y, Color(0, 1, 0, 1));
+    copy->MarkChanged();
+    MeshRenderer* right = AddBox("Right", Vector3(1.2f, 0, 0), Vector3(1.0f), Color(1, 1, 1, 1));
+    right->material().mainTexture = copy;
+    Render();
+    EXPECT_TRUE(Near(pixels.At(leftX, kHeight / 2), Color(1, 0, 0, 1))) << "the original";
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2 + 10, kHeight / 2), Color(0, 1, 0, 1))) << "the copy";
+}
