@@ -202,13 +202,16 @@ void SoundLibrary::WriteCache() {
 // ---- main thread ----
 
 void SoundLibrary::HandOver(std::size_t upTo, std::unique_lock<std::mutex>& lock) {
+    // The log lines first: writing them lets go of the lock, and what the workers finish
+    // meanwhile is taken below. Taken after them, it could be missed by a caller that then
+    // waits for a notice the worker has already given.
+    Report(lock);
     for (std::size_t i = 0; i < upTo; ++i) {
         if (handedOver[i] || !slots[i].done || slots[i].beingWritten) continue;
         ClipAt(i).samples = std::move(slots[i].pcm);
         handedOver[i] = true;
         ++handedOverCount;
     }
-    Report(lock);
 }
 
 void SoundLibrary::Report(std::unique_lock<std::mutex>& lock) {
