@@ -31,11 +31,9 @@ struct PixelBuffer {
     // The colour at (x, y) in screen pixels (origin bottom-left); clamped to the image.
     Color At(int x, int y) const;
 
-    // Writes the image as PNG (top row first, as image files expect). False on failure.
+    // Writes the image as PNG (top row first, as image files expect) with PngRowWriter. False
+    // on failure, leaving no file under `path`.
     bool WritePng(const std::string& path) const;
-    // The same file, encoded in the buffer's own memory instead of a second full-size image;
-    // the pixels are gone afterwards, the buffer left empty.
-    bool WritePngInPlace(const std::string& path);
     // Hands the image to `sink`, top row first. False when it is empty or the sink stops.
     bool SendRows(PixelRowSink& sink) const;
 };

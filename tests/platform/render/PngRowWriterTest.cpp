@@ -54,7 +54,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) {
+TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToThePicturesPixels) {
     struct Case {
         int w, h;
         bool allNoise;
@@ -65,20 +65,17 @@ TEST_F(PngRowWriterTest, RowsWrittenOneByOneDecodeToTheWholeImageWritersPixels) 
         PngRowWriter png((dir / "rows.png").string());
         ASSERT_TRUE(picture.SendRows(png));
         ASSERT_TRUE(png.Finish());
-        PixelBuffer whole = picture;
-        ASSERT_TRUE(whole.WritePngInPlace((dir / "whole.png").string()));
 
-        int w = 0, h = 0, wholeW = 0, wholeH = 0;
+        int w = 0, h = 0;
         const std::vector<unsigned char> rows = Decode(dir / "rows.png", w, h);
-        const std::vector<unsigned char> expected = Decode(dir / "whole.png", wholeW, wholeH);
         ASSERT_FALSE(rows.empty()) << stbi_failure_reason();
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
-        EXPECT_TRUE(rows == expected) << "the same pixels as the whole image's file";
+        EXPECT_TRUE(rows == render_testing::TopRowFirst(picture)) << "the picture's own pixels";
         if (c.allNoise) {
             EXPECT_GT(std::filesystem::file_size(dir / "rows.png"), 2u * 64u * 1024u) << "several data chunks";
         }
-        EXPECT_EQ(FilesIn(dir).size(), 2u) << "no temporary file is left";
+        EXPECT_EQ(FilesIn(dir).size(), 1u) << "no temporary file is left";
     }
 }
 

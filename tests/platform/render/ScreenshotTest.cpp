@@ -1,8 +1,7 @@
 // Screenshots offscreen: the file written as the frame is read back, band by band, decodes to
-// exactly the pixels of the whole-frame read-back written the old way, blurred or not, in bands
-// or whole; a blurred frame drawn in bands makes its full-size images only while it is read
-// back; and a screenshot that cannot be read or written fails with its log line and leaves no
-// file.
+// exactly the pixels of the whole frame read back at once, blurred or not, in bands or whole; a
+// blurred frame drawn in bands makes its full-size images only while it is read back; and a
+// screenshot that cannot be read or written fails with its log line and leaves no file.
 
 #include <epoxy/gl.h>
 
@@ -100,13 +99,10 @@ TEST_F(ScreenshotTest, AScreenshotDecodesToThePixelsOfTheWholeFrameReadBack) {
         ASSERT_TRUE(renderer->SaveScreenshot(shot.string()));
         PixelBuffer whole;
         ASSERT_TRUE(renderer->ReadPixels(whole));
-        const PixelBuffer expected = whole;
-        ASSERT_TRUE(whole.WritePngInPlace((world.dataDir() / "whole.png").string()));
         const PixelBuffer decoded = Decode(shot);
         EXPECT_EQ(decoded.width, kWidth);
         EXPECT_EQ(decoded.height, kHeight);
-        EXPECT_TRUE(decoded.rgba == Decode(world.dataDir() / "whole.png").rgba) << "the same pixels as the old way's file";
-        EXPECT_TRUE(decoded.rgba == expected.rgba);
+        EXPECT_TRUE(decoded.rgba == whole.rgba) << "the pixels of the whole frame read back";
         EXPECT_TRUE(Near(decoded.At(7, 7), kWhite)) << "the UI is on top";
     }
 }

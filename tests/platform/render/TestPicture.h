@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/PixelBuffer.h"
 
@@ -25,6 +26,18 @@ inline platform::PixelBuffer Picture(int w, int h, bool allNoise = false) {
             px[3] = static_cast<std::uint8_t>(y == 0 ? 128 : 255);
         }
     return p;
+}
+
+// The picture's bytes in the order an image file keeps its rows: top row first (a PixelBuffer's
+// rows run bottom up, like the screen's).
+inline std::vector<unsigned char> TopRowFirst(const platform::PixelBuffer& p) {
+    const std::size_t stride = static_cast<std::size_t>(p.width) * 4;
+    std::vector<unsigned char> rows;
+    rows.reserve(p.rgba.size());
+    for (std::size_t y = static_cast<std::size_t>(p.height); y-- > 0;)
+        rows.insert(rows.end(), p.rgba.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                    p.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
+    return rows;
 }
 
 }  // namespace render_testing
